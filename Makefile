@@ -1,0 +1,33 @@
+# The commands a person types. The build itself is in CMakeLists.txt.
+
+PRESET ?= release
+BUILD := build/$(PRESET)
+SOURCES = $(shell find src tests bench -name '*.h' -o -name '*.cpp' 2>/dev/null)
+
+.PHONY: play test format check-format clean configure
+
+play: configure
+	cmake --build $(BUILD) --target tidehaul
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(BUILD)/tidehaul $(ARGS); \
+	else \
+	  echo "No display: running ten seconds of the game off screen."; \
+	  $(BUILD)/tidehaul --frames 600 --screenshot $(BUILD)/play.png $(ARGS) && echo "Wrote $(BUILD)/play.png"; \
+	fi
+
+test: configure
+	cmake --build $(BUILD)
+	ctest --preset $(PRESET) --parallel $$(nproc)
+
+format:
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build
+
+configure:
+	@scripts/install_packages.sh
+	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)

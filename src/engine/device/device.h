@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class Network { NotReachable, CarrierData, LocalNetwork };
+
+struct SystemInfo {
+  std::string model = "Desktop";
+  std::string processor = "Unknown";
+  std::string graphicsDevice = "None";
+  int processorCount = 1;
+  int memoryMegabytes = 8192;
+  int graphicsMemoryMegabytes = 0;
+};
+
+/// The machine that the game runs on. The host keeps it up to date and fills in what the machine can do.
+struct Device {
+  Vec2 screenSize{1280, 720};  ///< Pixels.
+  Vec4 safeInsets{0};          ///< Pixels lost to notches: left, bottom, right, top.
+  float dotsPerInch = 160;
+  Network network = Network::LocalNetwork;
+  SystemInfo system;
+  std::string applicationId = "game.tidehaul";
+  std::string applicationVersion = "1.0.0";
+
+  bool cursorVisible = true;
+  bool cursorLocked = false;
+
+  /// Seconds since 1970-01-01 UTC when the engine started. Without `readCalendar`, the date follows the frames.
+  double calendarAtStart = 1'800'000'000;
+  std::function<double()> readCalendar;
+
+  /// Milliseconds, alternately still and vibrating, starting with still.
+  std::function<void(std::span<const int64_t> pattern)> vibrate = [](auto) {};
+  std::function<void(std::string_view url)> openUrl = [](auto) {};
+
+  /// The bridge to Android's classes: static integer fields by "class.field". Empty on any other system.
+  std::map<std::string, int, std::less<>> androidFields;
+
+  Rect SafeArea() const { return {{safeInsets.x, safeInsets.y}, screenSize - Vec2(safeInsets.z, safeInsets.w)}; }
+  /// Seconds since 1970-01-01 UTC.
+  double CalendarTime() const;
+  /// Throws when the system has no such field.
+  int ReadAndroidField(std::string_view className, std::string_view field) const;
+};
+
+Device& CurrentDevice();
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/device/preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+void PreferenceStore::Load() {
+  try {
+    if (disk_.Size(kFileName)) Parse(disk_.Read(kFileName));
+  } catch (const std::runtime_error& error) {
+    values_.clear();
+    MoveAside(error.what());
+  }
+}
+
+void PreferenceStore::Parse(const std::string& text) {
+  for (const auto& [key, value] : JsonNode::Parse(text, kFileName).Members()) {
+    if (value.IsInteger()) {
+      values_[key] = value.As<int64_t>();
+    } else if (value.IsNumber()) {
+      values_[key] = value.As<double>();
+    } else if (value.IsText()) {
+      values_[key] = value.As<std::string>();
+    } else {
+      value.Fail("a number or a text");
+    }
+  }
+}
+
+void PreferenceStore::MoveAside(std::string_view reason) {
+  try {
+    std::string name;
+    for (int number = 1; name.empty() || disk_.Size(name); ++number) {
+      name = fmt::format("{}.damaged-{}", kFileName, number);
+    }
+    disk_.Rename(kFileName, name);
+    unreadFileInTheWay_ = false;
+    log::Error("The preferences cannot be read ({}); the file is now {}", reason, disk_.Describe(name));
+  } catch (const std::system_error& error) {
+    unreadFileInTheWay_ = true;
+    log::Error("The preferences cannot be read ({}) or moved aside ({})", reason, error.what());
+  }
+}
+
+void PreferenceStore::Flush() {
+  lastFlushFailed_ = true;
+  if (unreadFileInTheWay_) MoveAside("see above");
+  if (unreadFileInTheWay_) return;
+
+  nlohmann::json document = nlohmann::json::object();
+  for (const auto& [key, value] : values_) {
+    nlohmann::json& member = document[key];
+    std::visit([&](const auto& held) { member = held; }, value);
+  }
+  const std::string sideFile = fmt::format("{}.new", kFileName);
+  try {
+    disk_.Write(sideFile, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+    disk_.Sync(sideFile);
+    disk_.Rename(sideFile, kFileName);
+    lastFlushFailed_ = false;
+  } catch (const std::system_error& error) {
+    log::Error("The preferences could not be saved to {}: {}", disk_.Describe(kFileName), error.what());
+  }
+}
+
+template <class T>
+const T* PreferenceStore::Find(std::string_view key) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+  const auto* value = Find<int64_t>(key);
+  return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+  const auto* value = Find<double>(key);
+  return value ? static_cast<float>(*value) : fallback;
+}
+
+std::string PreferenceStore::GetText(std::string_view key, std::string_view fallback) const {
+  const auto* value = Find<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+#include <variant>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+/// A named message to all the components of a scene object, with at most one argument.
+struct Message {
+  using Argument = std::variant<std::monostate, bool, float, Vec2>;
+
+  std::string_view name;
+  Argument argument;
+
+  /// Throws when the argument is of another type.
+  template <class T>
+  T As() const {
+    return std::get<T>(argument);
+  }
+};
+
+}  // namespace engine
