@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
-pkg_check_modules(bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(bullet REQUIRED IMPORTED_TARGET bullet-float64)
 pkg_check_modules(text REQUIRED IMPORTED_TARGET freetype2 libutf8proc)
 pkg_check_modules(media REQUIRED IMPORTED_TARGET sdl2 glesv2 openal stb)
 

@@ -76,7 +76,7 @@ void Engine::RunGame() {
 
 void Engine::RunPhysicsSteps() {
   const float frameDelta = std::exchange(clocks_.delta, kPhysicsStep);
-  for (unsteppedTime_ += frameDelta; unsteppedTime_ >= kPhysicsStep; unsteppedTime_ -= kPhysicsStep) {
+  for (clocks_.unstepped += frameDelta; clocks_.unstepped >= kPhysicsStep; clocks_.unstepped -= kPhysicsStep) {
     scene_.Lists().RunPhysicsStep();
     shared_.Run(&System::StepBodies);
   }

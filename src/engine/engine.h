@@ -85,7 +85,6 @@ class Engine {
   SceneLoader scenes_;
   TaskList tasks_;
   TweenList tweens_;
-  float unsteppedTime_ = 0;  ///< Game time that the physics has not yet covered.
   int suspensions_ = 0;
   bool suspended_ = false;
   bool quit_ = false;

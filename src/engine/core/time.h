@@ -12,6 +12,7 @@ struct Clocks {
   float scale = 1;
   float delta = 0;      ///< Game time of this frame; `kPhysicsStep` during a physics step.
   float realDelta = 0;  ///< Real time of this frame.
+  float unstepped = 0;  ///< Game time that the physics steps have not yet covered.
   double now = 0;       ///< Game time since the start.
   double realNow = 0;
   int64_t frame = 0;
