@@ -19,4 +19,4 @@ target_link_libraries(common PUBLIC fmt::fmt)
 set(common_headers
     <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <set> <span>
     <string> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
-target_precompile_headers(common PRIVATE ${common_headers})
+precompile(common ${common_headers})
