@@ -1,0 +1,104 @@
+#include "foundation/save/save_data_manager.h"
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/device/preferences.h"
+#include "foundation/events/observer.h"
+#include "foundation/preferences/preference_service.h"
+
+namespace foundation {
+namespace {
+
+constexpr int kTutorialSteps = 3;
+
+}  // namespace
+
+void SaveDataManager::OnCreate() {
+  if (ClaimSlotForGood(Global, *this)) LoadData();
+}
+
+void SaveDataManager::OnAppPause(bool paused) {
+  if (paused) SaveData();
+}
+
+void SaveDataManager::LoadData() {
+  engine::PreferenceStore& store = engine::Preferences();
+  saveData = foundation::SaveData::NewGame();
+  if (!store.Has(SaveKey)) return;
+
+  const std::string text = store.GetText(SaveKey);
+  try {
+    saveData = foundation::SaveData::FromJson(text);
+  } catch (const engine::DataError& error) {
+    store.SetText(kDamagedKey, text);
+    engine::log::Error("{}. It is kept under \"{}\", and a new game starts.", error.what(), kDamagedKey);
+  }
+}
+
+void SaveDataManager::SaveData() {
+  engine::Preferences().SetText(SaveKey, saveData.ToJson());
+  engine::Preferences().Flush();
+}
+
+void SaveDataManager::AddGold(const Money& amount) {
+  saveData.playerData.gold += amount;
+  Observer::Instance().Notify(ObserverKey::GoldKey);
+}
+
+bool SaveDataManager::SubtractGold(const Money& amount) {
+  if (GetGold() < amount) return false;
+  AddGold(0 - amount);
+  return true;
+}
+
+void SaveDataManager::UpgradeSpeed(int lv) {
+  saveData.playerData.lvSpeed = lv;
+  Observer::Instance().Notify(ObserverKey::UpgradeSpeedKey);
+}
+
+void SaveDataManager::UpgradeJump(int lv) {
+  saveData.playerData.lvJump = lv;
+  Observer::Instance().Notify(ObserverKey::UpgradeJumpKey);
+}
+
+void SaveDataManager::UpgradeRebirth(int lv) {
+  saveData.playerData.lvRebirth = lv;
+  Observer::Instance().Notify(ObserverKey::UpgradeRebirthKey);
+}
+
+void SaveDataManager::SetCameraZoom(float value) {
+  saveData.settingData.zoomCamera = value;
+  Observer::Instance().Notify(ObserverKey::ZoomCameraKey, value);
+}
+
+bool SaveDataManager::IsSkinUnlocked(std::string_view skinId) const {
+  return std::ranges::count(saveData.skinSave.unlockedSkins, skinId) > 0;
+}
+
+void SaveDataManager::UnlockSkin(std::string_view skinId) {
+  if (IsSkinUnlocked(skinId)) return;
+  saveData.skinSave.unlockedSkins.emplace_back(skinId);
+  SaveData();
+}
+
+void SaveDataManager::SetCurrentSkin(std::string_view skinId) {
+  if (!IsSkinUnlocked(skinId)) return;
+  saveData.skinSave.currentSkinId = skinId;
+  SaveData();
+}
+
+void SaveDataManager::NextStepTutorial() {
+  if (++saveData.tutorialData.step >= kTutorialSteps) CompleteTutorial();
+}
+
+void SaveDataManager::CompleteTutorial() {
+  PreferenceService::Instance()->SetShowResumeAds(true);
+  saveData.tutorialData.completeTutorial = true;
+  Observer::Instance().Notify(ObserverKey::CompleteTutorial);
+}
+
+void SaveDataManager::ResetTutorial() {
+  if (!IsCompleteTutorial()) saveData.tutorialData.step = 0;
+}
+
+}  // namespace foundation

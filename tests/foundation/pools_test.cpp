@@ -1,0 +1,77 @@
+#include "foundation/pools/obj_class_spawner.h"
+#include "foundation/pools/obj_simple_pooler.h"
+#include "foundation/pools/object_pool_extensions.h"
+#include "support/test_engine.h"
+
+namespace foundation {
+namespace {
+
+using engine::kNoRotation;
+using engine::Ref;
+using engine::SceneObject;
+using Pool = ObjectPoolExtensions;
+
+class PoolsTest : public support::EngineTest {
+ protected:
+  const engine::Prefab crate{"Crate", [](SceneObject&) {}};
+};
+
+TEST_F(PoolsTest, PooledCopiesAreReusedOldestFirstAndOthersAreDestroyed) {
+  const Ref<SceneObject> loose = Pool::Spawn(crate);
+  support::Make<ObjectPool>([&](ObjectPool& pool) { pool.startupPools = {{2, crate}}; });
+  const Ref<SceneObject> a = Pool::Spawn(crate);
+  const Ref<SceneObject> b = Pool::Spawn(crate);
+  for (const auto& object : {loose, b, a}) Pool::Recycle(*object);
+  Step();
+  EXPECT_FALSE(loose);
+  EXPECT_FALSE(a->Active());
+
+  SceneObject& parent = engine::CreateObject("Parent", {1, 2, 3});
+  EXPECT_EQ(&Pool::Spawn(crate, &parent), b.Get());
+  EXPECT_EQ(b->Position(), parent.Position());
+  EXPECT_TRUE(b->Active());
+  EXPECT_EQ(Pool::CountSpawned(crate), 1);
+
+  Pool::DestroyAll(crate);
+  Step();
+  EXPECT_FALSE(a || b);
+}
+
+TEST_F(PoolsTest, ACopyThatIsAboutToBeDestroyedIsNotHandedOut) {
+  Pool::CreatePool(crate, 1);
+  SceneObject& twiceRecycled = Pool::Spawn(crate);
+  Pool::Recycle(twiceRecycled);
+  Pool::Recycle(twiceRecycled);
+  const Ref<SceneObject> next = Pool::Spawn(crate);
+  Step();
+  ASSERT_TRUE(next);
+  EXPECT_TRUE(Pool::IsSpawned(*next));
+}
+
+TEST_F(PoolsTest, ATaggedObjectReturnsToItsSpawnerWhenItsTimeIsUp) {
+  const engine::Prefab spark("Spark", [](SceneObject& root) {
+    auto& spawned = root.Add<ObjClassSpawned>();
+    spawned.m_tag = "spark";
+    spawned.timeToDisable = 1;
+  });
+  auto& spawner = support::Make<ObjClassSpawner>([&](auto& made) { made.pools = {{.prefab = spark}}; });
+  EXPECT_EQ(spawner.SpawnFromPool("smoke", {}, kNoRotation), nullptr);
+  SceneObject* first = spawner.SpawnFromPool("spark", {}, kNoRotation);
+  Run(1.1f);
+  EXPECT_FALSE(first->Active());
+  EXPECT_EQ(spawner.SpawnFromPool("spark", {}, kNoRotation), first);
+}
+
+TEST_F(PoolsTest, TheSimplePoolerReusesItsOwnObjectsAndDestroysStrangers) {
+  auto& pooler = support::Make<ObjSimplePooler>();
+  SceneObject& own = pooler.Spawn("crate", crate, {}, kNoRotation);
+  const Ref<SceneObject> stranger = engine::Instantiate(crate);
+  pooler.Recycle(own);
+  pooler.Recycle(*stranger);
+  Step();
+  EXPECT_FALSE(stranger);
+  EXPECT_EQ(&pooler.Spawn("crate", crate, {}, kNoRotation), &own);
+}
+
+}  // namespace
+}  // namespace foundation

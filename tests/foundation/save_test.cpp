@@ -1,0 +1,130 @@
+#include "foundation/events/observer.h"
+#include "foundation/preferences/game_preference.h"
+#include "foundation/save/save_data_manager.h"
+#include "support/test_engine.h"
+
+namespace foundation {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+class SaveTest : public support::EngineTest {
+ protected:
+  static SaveDataManager& Start() { return support::Make<SaveDataManager>(); }
+  SaveDataManager& StartWith(const std::string& stored) {
+    CrashAndRestart();
+    engine::Preferences().SetText(SaveDataManager::SaveKey, stored);
+    return Start();
+  }
+};
+
+TEST_F(SaveTest, ANewGameIsWrittenAtTheFirstPauseInTheStoredForm) {
+  Start();
+  EXPECT_FALSE(engine::Preferences().Has("SaveData_v100"));
+  engine::Engine::Current().Suspend();
+  Step();
+  CrashAndRestart();
+  EXPECT_EQ(engine::Preferences().GetText("SaveData_v100"),
+            R"({"level":1,"playerData":{"goldStr":"100","warehouseData":{"maxSlots":10,"slots":)"
+            R"(["","","","","","","","","",""]},"lvSpeed":18,"lvRebirth":0,"lvJump":1},"settingData":)"
+            R"({"musicEnabled":true,"sfxEnabled":true,"vibrationEnabled":true,"zoomCamera":0.5},"skinSave":)"
+            R"({"unlockedSkins":[],"currentSkinId":""},"tutorialData":{"step":0,"completeTutorial":false}})");
+}
+
+TEST_F(SaveTest, EveryMemberSurvivesAQuit) {
+  const SaveData record{7,
+                        {*Money::Parse(std::string(30, '9')), WarehouseData(12, {"", "crab"}), 40, 2, 3},
+                        {false, false, false, 0.3f},
+                        {{"a", "b"}, "b"},
+                        {3, true}};
+  Start().GetSaveData() = record;
+  Restart();
+  EXPECT_TRUE(Start().GetSaveData() == record);
+}
+
+TEST_F(SaveTest, OnlySkinChangesAreWrittenAtOnce) {
+  SaveDataManager& save = Start();
+  save.SetCurrentSkin("locked");
+  EXPECT_TRUE(disk.files.empty());
+  save.UnlockSkin("diver");
+  save.SetCurrentSkin("diver");
+  save.AddGold(5);
+  CrashAndRestart();
+  EXPECT_EQ(Start().GetCurrentSkin(), "diver");
+  EXPECT_EQ(SaveDataManager::Global->GetGold(), 100);
+}
+
+TEST_F(SaveTest, GoldIsAnnouncedOnlyWhenItChanges) {
+  SaveDataManager& save = Start();
+  int posts = 0;
+  Observer::Instance().AddObserver("Gold", {&save, [&] { ++posts; }});
+  EXPECT_FALSE(save.SubtractGold(101));
+  EXPECT_TRUE(save.SubtractGold(100));
+  EXPECT_EQ(save.GetGold(), 0);
+  EXPECT_EQ(posts, 1);
+}
+
+TEST_F(SaveTest, TheThirdStepCompletesTheTutorialForGood) {
+  SaveDataManager& save = Start();
+  save.NextStepTutorial();
+  save.ResetTutorial();
+  for (int step = 0; step < 3; ++step) {
+    EXPECT_FALSE(save.IsCompleteTutorial());
+    save.NextStepTutorial();
+  }
+  save.ResetTutorial();
+  EXPECT_EQ(save.GetCurrentStep(), 3);
+  EXPECT_TRUE(PreferenceService::Instance()->CanShowResumeAds());
+}
+
+TEST_F(SaveTest, ATextThatIsNoRecordIsKeptAndANewGameStarts) {
+  for (const char* text : {"{", "null", "[]", R"({"level":"1"})", R"({"playerData":{"goldStr":"0x10"}})",
+                           R"({"playerData":{"warehouseData":{"maxSlots":1001}}})"}) {
+    EXPECT_TRUE(StartWith(text).GetSaveData() == SaveData::NewGame()) << text;
+    EXPECT_EQ(engine::Preferences().GetText("SaveData_v100_damaged"), text);
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+  }
+}
+
+TEST_F(SaveTest, MissingMembersAreFilledAndLevelsAreBounded) {
+  SaveDataManager& save = StartWith(
+      R"({"playerData":{"lvSpeed":99999999999,"lvJump":-4,"warehouseData":{"maxSlots":3,"slots":[null,"crab"]}}})");
+  EXPECT_EQ(save.GetGold(), 100);
+  EXPECT_EQ(save.GetLevelSpeed(), 100'000);
+  EXPECT_EQ(save.GetLevelJump(), 0);
+  EXPECT_THAT(save.GetWarehouse().Slots(), ElementsAre("", "crab", ""));
+}
+
+TEST_F(SaveTest, AWarehouseRefusesTakenAndMissingSlotsAndStopsGrowingAtThirty) {
+  WarehouseData base(2, {"crab"});
+  EXPECT_FALSE(base.AddItemAtIndex("heron", 0));
+  EXPECT_THAT(TakeWarnings(), ElementsAre("Slot 0 is already occupied!"));
+  EXPECT_FALSE(base.AddItemAtIndex("heron", 2));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Index 2 is out of range!"));
+  EXPECT_TRUE(base.AddItem("heron"));
+  EXPECT_FALSE(base.AddItem("third"));
+  EXPECT_TRUE(base.RemoveFirst("crab"));
+  EXPECT_FALSE(base.RemoveItemAt(0));
+
+  for (const int extra : {26, 5, 5}) base.UpgradeSlots(extra);
+  EXPECT_EQ(base.MaxSlots(), 33);
+  EXPECT_EQ(base.EmptySlotCount(), 32);
+}
+
+TEST_F(SaveTest, DevicePreferencesHaveDefaultsAndStrictEncodings) {
+  IGamePreference& preferences = *GamePreference::Instance();
+  EXPECT_TRUE(preferences.IsFirstOpen());
+  EXPECT_EQ(preferences.GetLastGameFPS(), 60);
+  engine::Preferences().SetInt("is_first_open", 2);
+  EXPECT_FALSE(preferences.IsFirstOpen());
+
+  preferences.SetLastTimeShowInters(5'000'000'000);
+  EXPECT_EQ(engine::Preferences().GetText("last_time_inters"), "5000000000");
+  EXPECT_EQ(PreferenceService::Instance()->GetLastTimeShowInters(), 5'000'000'000);
+  engine::Preferences().SetText("last_time_inters", "12 o'clock");
+  EXPECT_EQ(preferences.GetLastTimeShowInters(), 0);
+}
+
+}  // namespace
+}  // namespace foundation

@@ -1,0 +1,67 @@
+#include "foundation/timers/tick_manager.h"
+#include "foundation/timers/time_manager.h"
+#include "support/test_engine.h"
+
+namespace foundation {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class TimersTest : public support::EngineTest {
+ protected:
+  TimersTest() { frameTime = 0.09375f; }  // Eleven of these are just over a second.
+
+  TimeManager& timers = support::Make<TimeManager>();
+  engine::Component& owner = support::Make<engine::Component>();
+  std::vector<int> calls;
+  const TimeManager::Callback noteFrame = [this] { calls.push_back(static_cast<int>(engine::Time().frame)); };
+};
+
+TEST_F(TimersTest, IntervalsAndTicksStretchToWholeFramesAndStandStillWithGameTime) {
+  support::Make<TickManager>();
+  TickManager::OnTick().Add(&owner, noteFrame);
+  timers.SetInterval(owner, 1, noteFrame);
+  Step(25);
+  engine::Time().scale = 0;
+  Step(100);
+  engine::Time().scale = 1;
+  Step(10);
+  EXPECT_THAT(calls, ElementsAre(11, 11, 22, 22, 133, 133));
+}
+
+TEST_F(TimersTest, ACountdownTicksDownAndCompletesUnlessCancelled) {
+  const auto start = [&](int seconds) {
+    calls.clear();
+    return timers.StartCountdown(
+        owner, seconds, [&](int left) { calls.push_back(left); }, [&] { calls.push_back(0); });
+  };
+  start(3);
+  Run(3.2f);
+  EXPECT_THAT(calls, ElementsAre(3, 2, 1, 0));
+
+  engine::TaskHandle handle = start(3);
+  Run(1.5f);
+  handle.Cancel();
+  Run(3);
+  EXPECT_THAT(calls, ElementsAre(3, 2));
+
+  EXPECT_FALSE(start(0));
+  Step();
+  EXPECT_THAT(calls, ElementsAre(0));
+}
+
+TEST_F(TimersTest, AFailedCallbackLeavesTheRestForTheNextFrameUnlessTheirOwnerIsGone) {
+  timers.SetTimeout(timers, 0, [] { throw std::runtime_error("boom"); });
+  timers.SetTimeout(owner, 0, [] { ADD_FAILURE() << "called after its owner's end"; });
+  timers.SetTimeout(timers, 0, noteFrame);
+  timers.SetTimeout(timers, -1, noteFrame);
+  owner.Object().Destroy();
+  Step(3);
+  EXPECT_THAT(calls, ElementsAre(2));
+  EXPECT_THAT(TakeErrors(), SizeIs(2));
+}
+
+}  // namespace
+}  // namespace foundation
