@@ -1,0 +1,196 @@
+#include "engine/graphics/draw_list.h"
+
+#include "engine/core/shared.h"
+#include "engine/graphics/glyph_atlas.h"
+#include "engine/graphics/portrait_atlas.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLargeArea = 200 * 200;
+// In font sizes.
+constexpr float kFieldSpan = 2.0f * GlyphField::kSpread / GlyphField::kPixelsPerEm;
+constexpr float kBoldGrowth = 0.018f;
+constexpr float kItalicSlant = 0.2f;
+
+CornerGradient Plain(const Color& color) { return {color, color, color, color}; }
+
+CornerGradient Tinted(const CornerGradient& colors, const Color& tint) {
+  return {colors.topLeft * tint, colors.topRight * tint, colors.bottomLeft * tint, colors.bottomRight * tint};
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+  const Vec2 min = glm::max(a.min, b.min);
+  return {min, glm::max(min, glm::min(a.max, b.max))};
+}
+
+/// What is left of `quad` when `filled` is filled only so far.
+Rect Crop(Rect quad, const Rect& filled, const Fill& fill) {
+  if (fill.amount >= 1) return quad;
+  const Vec2 reach = filled.Size() * fill.amount;
+  if (fill.mode == FillMode::FromLeft) quad.max.x = filled.min.x + reach.x;
+  if (fill.mode == FillMode::FromRight) quad.min.x = filled.max.x - reach.x;
+  if (fill.mode == FillMode::FromBottom) quad.max.y = filled.min.y + reach.y;
+  if (fill.mode == FillMode::FromTop) quad.min.y = filled.max.y - reach.y;
+  return quad;
+}
+
+Vec2 SweepOf(const Fill& fill) {
+  if (fill.mode != FillMode::Clockwise || fill.amount >= 1) return Vec2{0};
+  return {std::sin(2 * kPi * fill.amount), std::cos(2 * kPi * fill.amount)};
+}
+
+}  // namespace
+
+struct DrawList::Quad {
+  Rect rect;
+  Rect extent;  ///< `QuadVertex::extent` at the two corners of `rect`.
+  QuadVertex look;
+  CornerGradient colors;
+  Color borderColor;
+  float slant = 0;
+  float slantBase = 0;  ///< The height that a slant leaves in place.
+};
+
+void DrawList::SetTransform(const Mat4& transform) {
+  transform_ = transform;
+  scale_ = std::max(glm::length(transform[0]), glm::length(transform[1]));
+}
+
+void DrawList::PushClip(const Rect& rect) {
+  const Bounds box = Bounds{{rect.min, 0}, {rect.max, 0}}.Transformed(transform_);
+  const Rect clip{Vec2(box.min), Vec2(box.max)};
+  clips_.push_back(clips_.empty() ? clip : Intersection(clip, clips_.back()));
+}
+
+void DrawList::DrawBox(const Rect& rect, const BoxStyle& style, const Fill& fill) {
+  const Vec2 half = rect.Size() / 2.0f;
+  const Color bottom = style.bottomColor.value_or(style.color);
+  const bool invisible = style.color.a <= 0 && bottom.a <= 0 && style.borderWidth <= 0;
+  if (invisible || half.x <= 0 || half.y <= 0 || scale_ <= 0) return;
+
+  const float fringe = fringe_ / scale_;
+  Append({.rect = {rect.min - fringe, rect.max + fringe},
+          .extent = {half, half},
+          .look = {.radius = std::min({style.radius, half.x, half.y}),
+                   .border = style.borderWidth,
+                   .softness = style.softness},
+          .colors = {style.color, style.color, bottom, bottom},
+          .borderColor = style.borderColor},
+         rect, fill);
+}
+
+void DrawList::DrawPicture(const Rect& rect, const Picture& picture, const Color& tint, const Outline& outline,
+                           const Fill& fill) {
+  const float half = std::min(rect.Size().x, rect.Size().y) / 2;
+  if (!picture || half <= 0) return;
+  const Rect square{rect.Centre() - half, rect.Centre() + half};
+  if (!picture.PortraitModel()) return DrawIcon(square, picture.IconName(), tint, outline, fill);
+
+  const Vec2 corner = Shared<PortraitAtlas>().CellOf(picture.PortraitModel());
+  Append({.rect = square,
+          .extent = {corner / float{PortraitAtlas::kSize},
+                     (corner + float{PortraitAtlas::kCellSize}) / float{PortraitAtlas::kSize}},
+          .look = {.kind = QuadVertex::kPortrait},
+          .colors = Plain(tint)},
+         square, fill);
+}
+
+void DrawList::DrawIcon(const Rect& square, std::string_view name, const Color& tint, const Outline& outline,
+                        const Fill& fill) {
+  Fonts& fonts = Shared<Fonts>();
+  const std::optional<GlyphId> icon = fonts.Icon(name);
+  if (!icon) return;
+  const GlyphMetrics& metrics = fonts.Metrics(*icon);
+  const float size = square.Size().x;
+  const PlacedGlyph glyph{.glyph = *icon,
+                          .origin = square.Centre() - (metrics.bottomLeft + metrics.topRight) / 2.0f * size,
+                          .size = size,
+                          .bottomLeft = square.min,
+                          .topRight = square.max};
+  if (outline.drop > 0)
+    DrawGlyph(glyph, {0, -outline.drop * size}, Plain(outline.color * kWhite.WithAlpha(tint.a)), outline, fill);
+  DrawGlyph(glyph, Vec2{0}, Plain(tint), outline, fill);
+}
+
+void DrawList::DrawText(const TextLayout& layout, const TextStyle& style, Vec2 centre) {
+  const Color fade = kWhite.WithAlpha(style.color.a);
+  if (style.outline.drop > 0) {
+    const CornerGradient shadow = Plain(style.outline.color * fade);
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+      DrawGlyph(glyph, centre - Vec2{0, style.outline.drop * glyph.size}, shadow, style.outline, {});
+    }
+  }
+  const CornerGradient colors = Tinted(style.gradient.value_or(CornerGradient{}), style.color);
+  for (const PlacedGlyph& glyph : layout.glyphs) {
+    DrawGlyph(glyph, centre, glyph.color ? Plain(*glyph.color * fade) : colors, style.outline, {});
+  }
+}
+
+void DrawList::DrawText(const Rect& rect, std::string_view text, const TextStyle& style) {
+  LayOutText(text, style, rect.Size(), scratchLayout_);
+  DrawText(scratchLayout_, style, rect.Centre());
+}
+
+void DrawList::DrawGlyph(const PlacedGlyph& glyph, Vec2 offset, const CornerGradient& colors, const Outline& outline,
+                         const Fill& fill) {
+  const std::optional<GlyphSprite> sprite = Shared<GlyphAtlas>().Sprite(glyph.glyph);
+  if (!sprite) return;
+  const Vec2 pen = glyph.origin + offset;
+  const float rim = std::clamp(outline.width, 0.0f, Outline::kMaxWidth) * glyph.size;
+  Append({.rect = {pen + sprite->bottomLeft * glyph.size, pen + sprite->topRight * glyph.size},
+          .extent = {sprite->uvBottomLeft, sprite->uvTopRight},
+          .look = {.kind = QuadVertex::kGlyph,
+                   .radius = kFieldSpan * glyph.size,
+                   .growth = rim + (glyph.bold ? kBoldGrowth * glyph.size : 0),
+                   .border = rim},
+          .colors = colors,
+          .borderColor = outline.color * kWhite.WithAlpha(colors.topLeft.a),
+          .slant = glyph.italic ? kItalicSlant : 0,
+          .slantBase = pen.y},
+         {glyph.bottomLeft + offset, glyph.topRight + offset}, fill);
+}
+
+void DrawList::Append(const Quad& quad, const Rect& filled, const Fill& fill) {
+  if (fill.amount <= 0 || opacity_ <= 0) return;
+  const Rect shown = Crop(quad.rect, filled, fill);
+  QuadVertex vertex = quad.look;
+  vertex.sweep = SweepOf(fill);
+  for (const Vec2 corner : {shown.min, Vec2{shown.min.x, shown.max.y}, shown.max, Vec2{shown.max.x, shown.min.y}}) {
+    const Vec2 share = (corner - filled.min) / filled.Size();
+    const Color top = Lerp(quad.colors.topLeft, quad.colors.topRight, share.x);
+    const Color bottom = Lerp(quad.colors.bottomLeft, quad.colors.bottomRight, share.x);
+    vertex.position = transform_ * Vec4{corner.x + quad.slant * (corner.y - quad.slantBase), corner.y, 0, 1};
+    vertex.local = corner - filled.Centre();
+    vertex.extent = glm::mix(quad.extent.min, quad.extent.max, (corner - quad.rect.min) / quad.rect.Size());
+    vertex.color = Pack(Lerp(bottom, top, share.y), opacity_);
+    vertex.borderColor = vertex.border > 0 ? Pack(quad.borderColor, opacity_) : vertex.color;
+    vertices_.push_back(vertex);
+  }
+  const bool textured = vertex.kind != QuadVertex::kBox;
+  CountQuad(textured, !textured && shown.Size().x * shown.Size().y * scale_ * scale_ > kLargeArea);
+}
+
+void DrawList::CountQuad(bool textured, bool large) {
+  const std::optional<Rect> clip = clips_.empty() ? std::nullopt : std::optional(clips_.back());
+  const auto admits = [&](const Batch& batch) {
+    return batch.clip == clip && !(textured && batch.large) && !(large && batch.textured);
+  };
+  if (batches_.empty() || !admits(batches_.back())) {
+    batches_.push_back({.firstQuad = vertices_.size() / 4 - 1, .clip = clip});
+  }
+  Batch& batch = batches_.back();
+  ++batch.quadCount;
+  batch.textured |= textured;
+  batch.large |= large;
+}
+
+void DrawList::Clear() {
+  vertices_.clear();
+  batches_.clear();
+  clips_.clear();
+  SetTransform(Mat4{1});
+  opacity_ = 1;
+}
+
+}  // namespace engine

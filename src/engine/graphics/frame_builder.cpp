@@ -1,0 +1,116 @@
+#include "engine/graphics/frame_builder.h"
+
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/graphics/model_renderer.h"
+#include "engine/graphics/overlay.h"
+#include "engine/graphics/view.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+const Frame& FrameBuilder::Build() {
+  frame_.Clear();
+  if (const Ref<Camera> camera = Camera::Main()) BuildWorld(*camera);
+  PaintOverlay();
+  return frame_;
+}
+
+void FrameBuilder::BuildWorld(const Camera& camera) {
+  const View& view = frame_.view.emplace(ViewThrough(camera));
+  eye_ = camera.Object().WorldPose();
+  frustum_ = Frustum(view.viewProjection);
+  if (view.sunProjection) sunFrustum_ = Frustum(*view.sunProjection);
+
+  Drawable::ForEach([this](Drawable& drawable) { drawable.Submit(*this); });
+
+  EmitNearestFirst(shadowCasters_, frame_.shadowCasters);
+  EmitNearestFirst(opaque_, frame_.opaque);
+  std::ranges::stable_sort(translucent_, std::greater{}, &Piece::depth);
+  EmitDraws(translucent_, frame_.translucent);
+  std::ranges::stable_sort(flats_, std::greater{}, &Flat::depth);
+  for (const Flat& flat : flats_) flat.drawable->Paint(frame_.flats, *this);
+  flats_.clear();
+}
+
+void FrameBuilder::PaintOverlay() {
+  Overlay& overlay = Shared<Overlay>();
+  Guarded([&] { overlay.drawInterface.Raise(frame_.overlay); });
+  frame_.overlay.SetTransform(Mat4{1});
+  frame_.overlay.SetOpacity(1);
+  Guarded([&] { overlay.drawImmediate.Raise(frame_.overlay); });
+}
+
+bool FrameBuilder::InRange(const Renderer& renderer, const Bounds& bounds) const {
+  return glm::distance(glm::clamp(eye_.position, bounds.min, bounds.max), eye_.position) <= renderer.drawDistance;
+}
+
+void FrameBuilder::AddFlat(const Renderer& renderer) {
+  const Bounds bounds = renderer.WorldBounds();
+  if (InRange(renderer, bounds) && Sees(bounds)) AddFlat(renderer, glm::distance(bounds.Centre(), eye_.position));
+}
+
+void FrameBuilder::AddModel(const ModelRenderer& renderer, std::span<const Mat4> bones) {
+  const Bounds bounds = renderer.WorldBounds();
+  if (!InRange(renderer, bounds)) return;
+  const bool seen = Sees(bounds);
+  const bool shadowMapped = frame_.view->sunProjection.has_value();
+  const bool casts = renderer.castsShadow && shadowMapped && sunFrustum_.Touches(bounds);
+  if (!seen && !casts) return;
+  if (renderer.castsShadow && !shadowMapped) AddBlobShadow(renderer, bounds);
+
+  const size_t firstBone = bones.empty() ? 0 : frame_.bones.size();
+  for (const Mat4& bone : bones) frame_.bones.push_back(RowsOf(bone));
+
+  // Large things count as deep, since they are mostly what lies behind the rest.
+  const float depth = glm::distance(bounds.Centre(), eye_.position) + glm::length(bounds.Size()) / 2;
+  const SharedModel& model = renderer.GetModel();
+  const Mat4 toWorld = renderer.Object().Matrix();
+  for (size_t slot = 0; slot < model->Materials().size(); ++slot) {
+    const bool replaced = slot < renderer.Materials().size() && renderer.Materials()[slot];
+    const Material& material = *(replaced ? renderer.Materials() : model->Materials())[slot];
+    Piece piece{&model,
+                slot,
+                SurfaceOf(material),
+                firstBone,
+                bones.size(),
+                depth,
+                MeshInstance::Of(material, renderer.GetPropertyBlock(slot), toWorld)};
+    const bool solid = piece.instance.color.a >= 1;
+    if (seen) (solid ? opaque_ : translucent_).push_back(piece);
+    if (casts && solid && piece.surface != Surface::Water) {
+      piece.surface = Surface::ShadowCaster;
+      shadowCasters_.push_back(piece);
+    }
+  }
+}
+
+void FrameBuilder::AddBlobShadow(const ModelRenderer&, const Bounds&) {}
+
+void FrameBuilder::EmitDraws(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws) {
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& piece = pieces[i];
+    if (i > 0 && piece.Key() == pieces[i - 1].Key()) {
+      ++draws.back().instanceCount;
+    } else {
+      draws.push_back(
+          {*piece.model, piece.slot, piece.surface, frame_.instances.size(), 1, piece.firstBone, piece.boneCount});
+    }
+    frame_.instances.push_back(piece.instance);
+  }
+  pieces.clear();
+}
+
+void FrameBuilder::EmitNearestFirst(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws) {
+  // A key ranks by its nearest piece, and the rank stands in for the depth: that brings equal pieces together.
+  std::ranges::stable_sort(pieces, {}, &Piece::depth);
+  std::map<decltype(pieces[0].Key()), float> rankOfKey;
+  for (Piece& piece : pieces) {
+    piece.depth = rankOfKey.try_emplace(piece.Key(), static_cast<float>(rankOfKey.size())).first->second;
+  }
+  std::ranges::stable_sort(pieces, {}, &Piece::depth);
+  EmitDraws(pieces, draws);
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/graphics/frame.h"
+#include "engine/graphics/frustum.h"
+
+namespace engine {
+
+class Camera;
+class Drawable;
+class ModelRenderer;
+class Renderer;
+
+/// Turns the scene into a `Frame`: skips what is out of view, gathers equal meshes into one draw, and sorts.
+class FrameBuilder {
+ public:
+  /// The scene as it stands, through the main camera. The result lasts until the next call.
+  const Frame& Build();
+
+  // For drawables.
+
+  const Pose& Eye() const { return eye_; }
+  bool Sees(const Bounds& bounds) const { return frustum_.Touches(bounds); }
+  /// `bones` is empty for a rigid model, and starts with the object's own matrix for a jointed one.
+  void AddModel(const ModelRenderer& renderer, std::span<const Mat4> bones);
+  /// Asks for a call of `Paint`, after those for everything deeper.
+  void AddFlat(const Drawable& drawable, float depth) { flats_.push_back({&drawable, depth}); }
+  /// The same for a renderer, if it is in view.
+  void AddFlat(const Renderer& renderer);
+
+ private:
+  /// One slot of one renderer.
+  struct Piece {
+    const SharedModel* model;
+    size_t slot;
+    Surface surface;
+    size_t firstBone;
+    size_t boneCount;
+    float depth;
+    MeshInstance instance;
+
+    /// Pieces with the same key can share a draw call.
+    auto Key() const { return std::tuple(model->get(), slot, surface, boneCount, firstBone); }
+  };
+  struct Flat {
+    const Drawable* drawable;
+    float depth;
+  };
+
+  void BuildWorld(const Camera& camera);
+  void PaintOverlay();
+  bool InRange(const Renderer& renderer, const Bounds& bounds) const;
+  void AddBlobShadow(const ModelRenderer& renderer, const Bounds& bounds);
+  /// Makes one draw of each run of pieces with the same key.
+  void EmitDraws(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws);
+  void EmitNearestFirst(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws);
+
+  Frame frame_;
+  Pose eye_;
+  Frustum frustum_;
+  Frustum sunFrustum_;
+  std::vector<Piece> shadowCasters_;
+  std::vector<Piece> opaque_;
+  std::vector<Piece> translucent_;
+  std::vector<Flat> flats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/graphics/meshing.h"
+
+#include <algorithm>
+
+#include "engine/graphics/block_shapes.h"
+
+namespace engine {
+namespace {
+
+/// How much darker the foot of a block is than its top: sets blocks of one colour apart from each other.
+constexpr float kFootShade = 0.12f;
+
+int SidesOf(const Block& block) {
+  constexpr float kSmall = 0.22f;
+  constexpr float kMedium = 0.7f;
+  constexpr float kLarge = 3;
+  const float girth = std::max({block.size.x, block.size.z, block.shape == BlockShape::Sphere ? block.size.y : 0});
+  if (girth <= kSmall) return 6;
+  if (girth <= kMedium) return 8;
+  return girth <= kLarge ? 12 : 16;
+}
+
+uint8_t BoneNumber(const Model& model, const std::string& bone) {
+  const auto found = std::ranges::find(model.Bones(), bone);
+  return found == model.Bones().end() ? 0 : static_cast<uint8_t>(found - model.Bones().begin() + 1);
+}
+
+/// Winds the triangle so that it faces the way its normals point.
+void AddTriangle(Mesh& mesh, uint32_t a, uint32_t b, uint32_t c) {
+  const std::vector<MeshVertex>& vertices = mesh.vertices;
+  const Vec3 facing =
+      glm::cross(vertices[b].position - vertices[a].position, vertices[c].position - vertices[a].position);
+  if (glm::dot(facing, vertices[a].normal + vertices[b].normal + vertices[c].normal) < 0) std::swap(b, c);
+  mesh.indices.insert(mesh.indices.end(), {a, b, c});
+}
+
+void AddBlock(Mesh& mesh, const Block& block, uint8_t bone) {
+  const Mesh shape = UnitShape(block.shape, SidesOf(block));
+  const Quat rotation = EulerRotation(block.turn);
+  const float height = BoundsOf(block).Size().y;
+  const auto first = static_cast<uint32_t>(mesh.vertices.size());
+  for (const MeshVertex& unit : shape.vertices) {
+    const Vec3 offset = rotation * (unit.position * block.size);
+    const Vec3 normal = glm::normalize(rotation * (unit.normal / block.size));
+    const float depth = (0.5f - offset.y / height) * (1 - std::max(normal.y, 0.0f));
+    const float shade = 1 - kFootShade * depth * (1 - block.glow);
+    mesh.vertices.push_back({.position = block.at + offset,
+                             .normal = normal,
+                             .color = Pack(block.color.Shaded(shade)),
+                             .glow = PackUnit(block.glow),
+                             .bone = bone});
+  }
+  for (size_t i = 0; i < shape.indices.size(); i += 3) {
+    AddTriangle(mesh, first + shape.indices[i], first + shape.indices[i + 1], first + shape.indices[i + 2]);
+  }
+}
+
+Vec3 NormalAt(const std::vector<Sheet::Point>& profile, size_t index) {
+  const Sheet::Point& before = profile[index == 0 ? 0 : index - 1];
+  const Sheet::Point& after = profile[std::min(index + 1, profile.size() - 1)];
+  return glm::normalize(Vec3{0, after.z - before.z, before.y - after.y});
+}
+
+void AddSheet(Mesh& mesh, const Sheet& sheet) {
+  const auto first = static_cast<uint32_t>(mesh.vertices.size());
+  const auto stride = static_cast<uint32_t>(sheet.columns + 1);
+  for (uint32_t row = 0; row < sheet.profile.size(); ++row) {
+    const Sheet::Point& point = sheet.profile[row];
+    for (uint32_t column = 0; column < stride; ++column) {
+      const float x = sheet.width * (static_cast<float>(column) / static_cast<float>(sheet.columns) - 0.5f);
+      mesh.vertices.push_back({.position = sheet.at + Vec3{x, point.y, point.z},
+                               .normal = NormalAt(sheet.profile, row),
+                               .color = Pack(point.color),
+                               .foam = PackUnit(point.foam),
+                               .sway = PackUnit(point.sway)});
+      if (row == 0 || column == 0) continue;
+      const uint32_t here = first + row * stride + column;
+      mesh.indices.insert(mesh.indices.end(),
+                          {here - stride - 1, here - 1, here, here - stride - 1, here, here - stride});
+    }
+  }
+}
+
+}  // namespace
+
+Mesh BuildMesh(const Model& model) {
+  Mesh mesh;
+  for (int slot = 0; slot < static_cast<int>(model.Materials().size()); ++slot) {
+    const auto firstIndex = static_cast<uint32_t>(mesh.indices.size());
+    for (const Block& block : model.Blocks()) {
+      if (block.slot == slot) AddBlock(mesh, block, BoneNumber(model, block.bone));
+    }
+    for (const Sheet& sheet : model.Sheets()) {
+      if (sheet.slot == slot) AddSheet(mesh, sheet);
+    }
+    mesh.slots.push_back({firstIndex, static_cast<uint32_t>(mesh.indices.size()) - firstIndex});
+  }
+  return mesh;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/graphics/model.h"
+#include "engine/graphics/renderer.h"
+
+namespace engine {
+
+/// What the rigid and the jointed renderer share: a model, with a material for each of its slots.
+class ModelRenderer : public Renderer {
+ public:
+  bool castsShadow = true;  ///< Switch it off for floors and water: it saves their drawing a second time.
+
+  explicit ModelRenderer(SharedModel model = nullptr) { SetModel(std::move(model)); }
+
+  const SharedModel& GetModel() const { return model_; }
+  /// Takes the model's materials too.
+  void SetModel(SharedModel model);
+
+ private:
+  SharedModel model_;
+};
+
+/// Draws a model that moves with its object. All that show the same model cost one draw call for each slot.
+class MeshRenderer : public ModelRenderer {
+ public:
+  using ModelRenderer::ModelRenderer;
+
+  Bounds WorldBounds() const override;
+  void Submit(FrameBuilder& frame) override;
+};
+
+}  // namespace engine
