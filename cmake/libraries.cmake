@@ -3,6 +3,8 @@ find_package(fmt REQUIRED)
 pkg_check_modules(bullet REQUIRED IMPORTED_TARGET bullet-float64)
 pkg_check_modules(text REQUIRED IMPORTED_TARGET freetype2 libutf8proc)
 pkg_check_modules(media REQUIRED IMPORTED_TARGET sdl2 glesv2 openal stb)
+# SDL asks for a macro that changes nothing, but would set the precompiled header aside.
+set_property(TARGET PkgConfig::media PROPERTY INTERFACE_COMPILE_OPTIONS "")
 
 find_file(TEXT_FONT LeagueSpartan-Bold.otf PATHS /usr/share/fonts/opentype/league-spartan REQUIRED)
 find_file(ICON_FONT materialdesignicons-webfont.ttf PATHS /usr/share/fonts/truetype/materialdesignicons-webfont REQUIRED)
