@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/ui/ui_rect.h"
 #include "foundation/singletons/singleton.h"
 
 namespace foundation {
@@ -53,6 +54,18 @@ engine::SceneObject* ObjClassSpawner::SpawnFromPool(std::string_view tag, engine
                                                     engine::SceneObject* holder) {
   engine::SceneObject* object = Take(tag, holder);
   if (object) object->SetPose({position, rotation});
+  return object;
+}
+
+engine::SceneObject* ObjClassSpawner::SpawnUIFromPool(std::string_view tag, engine::SceneObject* parent, engine::Vec2 anchoredPosition) {
+  engine::SceneObject* object = Take(tag, parent);
+  if (!object) return nullptr;
+  object->SetParent(parent, engine::Keep::LocalPose);
+  if (auto* rect = object->Get<engine::UiRect>()) {
+    rect->position = anchoredPosition;
+  } else {
+    object->SetLocalPosition({anchoredPosition, 0});
+  }
   return object;
 }
 

@@ -77,6 +77,13 @@ std::optional<engine::Vec3> ToolUtils::GetClosestPointValidOnNavmesh(engine::Vec
 
 float ToolUtils::GetBannerHeight() { return std::nearbyint(engine::CurrentDevice().dotsPerInch * 60 / 160); }
 
+engine::EventTrigger& ToolUtils::AddTriggersEvents(engine::UiControl& theSelectable, engine::PointerAction eventTriggerType,
+    engine::EventTrigger::Handler onTriggerAction) {
+  auto& trigger = theSelectable.Object().Add<engine::EventTrigger>();
+  if (onTriggerAction) trigger.entries.push_back({eventTriggerType, std::move(onTriggerAction)});
+  return trigger;
+}
+
 int ToolUtils::GetSDKVersionInt() {
   return engine::CurrentDevice().ReadAndroidField("android.os.Build$VERSION", "SDK_INT");
 }

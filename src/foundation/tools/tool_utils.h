@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/ui_control.h"
 
 namespace foundation {
 
@@ -34,6 +35,9 @@ class ToolUtils {
 
   /// Pixels.
   static float GetBannerHeight();
+  /// Gives the control a new event trigger, with one entry unless the action is empty.
+  static engine::EventTrigger& AddTriggersEvents(engine::UiControl& theSelectable, engine::PointerAction eventTriggerType,
+                                                 engine::EventTrigger::Handler onTriggerAction);
   /// Android's API level. Throws on any other system.
   static int GetSDKVersionInt();
 

@@ -1,0 +1,113 @@
+#include "engine/ui/interface.h"
+
+#include "engine/core/shared.h"
+#include "engine/graphics/overlay.h"
+#include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_group.h"
+#include "engine/ui/ui_rect.h"
+
+namespace engine {
+namespace {
+
+/// Whether a child is shown as part of its parent's canvas.
+bool SharesCanvas(const SceneObject& child) { return child.Active() && !child.Get<Canvas>(); }
+
+float OwnAlpha(const SceneObject& object) {
+  const UiGroup* group = object.Get<UiGroup>();
+  return group ? group->alpha : 1;
+}
+
+float AlphaAbove(const SceneObject& object) {
+  const SceneObject* parent = object.Parent();
+  return parent ? OwnAlpha(*parent) * AlphaAbove(*parent) : 1;
+}
+
+bool LetsTouchesThrough(const SceneObject& object) {
+  const UiGroup* group = object.Get<UiGroup>();
+  return group && !group->takesTouches;
+}
+
+bool TouchesPassAbove(const SceneObject& object) {
+  const SceneObject* parent = object.Parent();
+  return parent && (LetsTouchesThrough(*parent) || TouchesPassAbove(*parent));
+}
+
+void PaintTree(SceneObject& object, float alpha, DrawList& list) {
+  alpha *= OwnAlpha(object);
+  if (alpha <= 0) return;
+
+  UiRect& rect = UiRect::Of(object);
+  list.SetTransform(rect.ToScreen());
+  list.SetOpacity(alpha);
+  for (const auto& component : object.Components()) {
+    const auto* paintable = dynamic_cast<const UiPaintable*>(component.get());
+    if (paintable && component->Enabled()) paintable->Paint(list, rect.Box());
+  }
+
+  rect.RefreshChildren();
+  if (rect.clipsChildren) list.PushClip(rect.Box());
+  for (SceneObject* child : object.Children()) {
+    if (SharesCanvas(*child)) PaintTree(*child, alpha, list);
+  }
+  if (rect.clipsChildren) list.PopClip();
+}
+
+SceneObject* FindInTree(SceneObject& object, Vec2 pixel) {
+  UiRect& rect = UiRect::Of(object);
+  const bool covered = rect.Covers(pixel);
+  if (LetsTouchesThrough(object) || (rect.clipsChildren && !covered)) return nullptr;
+
+  rect.RefreshChildren();
+  const auto children = object.Children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (SceneObject* hit = SharesCanvas(**child) ? FindInTree(**child, pixel) : nullptr) return hit;
+  }
+  return covered && (rect.blocksTouches || PointerRouter::Listens(object)) ? &object : nullptr;
+}
+
+}  // namespace
+
+Interface::Interface() { Shared<Overlay>().drawInterface.Add(this, &Interface::Paint); }
+
+SceneObject* Interface::ElementAt(Vec2 pixel) const {
+  for (auto canvas = canvases_.rbegin(); canvas != canvases_.rend(); ++canvas) {
+    SceneObject& root = (*canvas)->Object();
+    if (TouchesPassAbove(root)) continue;
+    UiRect::Of(root).Refresh();
+    if (SceneObject* hit = FindInTree(root, pixel)) return hit;
+  }
+  return nullptr;
+}
+
+void Interface::Add(Canvas& canvas) {
+  const auto above = std::ranges::upper_bound(canvases_, canvas.SortOrder(), {}, &Canvas::SortOrder);
+  canvases_.insert(above, canvas);
+}
+
+void Interface::Remove(Canvas& canvas) { std::erase(canvases_, Ref<Canvas>(canvas)); }
+
+void Interface::DispatchPointers() {
+  for (const Touch& touch : Input().Touches()) {
+    if (touch.phase == TouchPhase::Began) {
+      SceneObject* hit = ElementAt(touch.position);
+      onPress.Raise(hit);
+      router_.Press(touch, hit);
+    } else if (touch.phase == TouchPhase::Moved) {
+      router_.Move(touch);
+    } else if (touch.phase == TouchPhase::Ended) {
+      router_.Release(touch, ElementAt(touch.position));
+    }
+  }
+}
+
+void Interface::Paint(DrawList& list) const {
+  for (const Ref<Canvas>& canvas : canvases_) {
+    SceneObject& root = canvas->Object();
+    UiRect::Of(root).Refresh();
+    PaintTree(root, AlphaAbove(root), list);
+  }
+  list.SetTransform(Mat4(1));
+  list.SetOpacity(1);
+}
+
+}  // namespace engine
