@@ -3,8 +3,8 @@
 namespace engine {
 
 Voice* SoundStage::MainVoiceOf(const SoundSource& source) {
-  const auto found =
-      std::ranges::find_if(voices_, [&](const Voice& voice) { return !voice.oneShot && voice.source.Get() == &source; });
+  const auto found = std::ranges::find_if(
+      voices_, [&](const Voice& voice) { return !voice.oneShot && voice.source.Get() == &source; });
   return found == voices_.end() ? nullptr : &*found;
 }
 

@@ -73,7 +73,8 @@ void Waveform::SynthesiseUpTo(size_t frame) {
 void Waveform::Mix(const Strike& strike) {
   const Track& track = recipe_.tracks[strike.track];
   std::vector<float>& note = notes_[{strike.track, strike.pitch, strike.length}];
-  if (note.empty()) note = RenderNote(track.instrument, strike.pitch, static_cast<float>(strike.length) * track.stepTime);
+  if (note.empty())
+    note = RenderNote(track.instrument, strike.pitch, static_cast<float>(strike.length) * track.stepTime);
 
   samples_.resize(std::max(samples_.size(), (strike.frame + note.size()) * channels_));
   for (size_t channel = 0; channel < channels_; ++channel) {

@@ -15,8 +15,8 @@ struct PointerEvent {
   bool primary = true;  ///< A touch or the left mouse button.
 };
 
-/// A component that derives from this too hears the fingers that land on its element, or on a child that does not listen
-/// itself. Whatever else a finger does goes to the element that got its press.
+/// A component that derives from this too hears the fingers that land on its element, or on a child that does not
+/// listen itself. Whatever else a finger does goes to the element that got its press.
 class PointerListener {
  public:
   virtual ~PointerListener() = default;

@@ -57,7 +57,8 @@ engine::SceneObject* ObjClassSpawner::SpawnFromPool(std::string_view tag, engine
   return object;
 }
 
-engine::SceneObject* ObjClassSpawner::SpawnUIFromPool(std::string_view tag, engine::SceneObject* parent, engine::Vec2 anchoredPosition) {
+engine::SceneObject* ObjClassSpawner::SpawnUIFromPool(std::string_view tag, engine::SceneObject* parent,
+                                                      engine::Vec2 anchoredPosition) {
   engine::SceneObject* object = Take(tag, parent);
   if (!object) return nullptr;
   object->SetParent(parent, engine::Keep::LocalPose);

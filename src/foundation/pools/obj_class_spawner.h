@@ -41,7 +41,8 @@ class ObjClassSpawner : public engine::Component {
   engine::SceneObject* SpawnFromPool(std::string_view tag, engine::Vec3 position, engine::Quat rotation,
                                      engine::SceneObject* holder = nullptr);
   /// The same for an element of the interface, which always goes under `parent`.
-  engine::SceneObject* SpawnUIFromPool(std::string_view tag, engine::SceneObject* parent, engine::Vec2 anchoredPosition);
+  engine::SceneObject* SpawnUIFromPool(std::string_view tag, engine::SceneObject* parent,
+                                       engine::Vec2 anchoredPosition);
   void Recycle(engine::SceneObject& obj, std::string_view tag);
 
  protected:

@@ -77,8 +77,9 @@ std::optional<engine::Vec3> ToolUtils::GetClosestPointValidOnNavmesh(engine::Vec
 
 float ToolUtils::GetBannerHeight() { return std::nearbyint(engine::CurrentDevice().dotsPerInch * 60 / 160); }
 
-engine::EventTrigger& ToolUtils::AddTriggersEvents(engine::UiControl& theSelectable, engine::PointerAction eventTriggerType,
-    engine::EventTrigger::Handler onTriggerAction) {
+engine::EventTrigger& ToolUtils::AddTriggersEvents(engine::UiControl& theSelectable,
+                                                   engine::PointerAction eventTriggerType,
+                                                   engine::EventTrigger::Handler onTriggerAction) {
   auto& trigger = theSelectable.Object().Add<engine::EventTrigger>();
   if (onTriggerAction) trigger.entries.push_back({eventTriggerType, std::move(onTriggerAction)});
   return trigger;

@@ -36,7 +36,8 @@ class ToolUtils {
   /// Pixels.
   static float GetBannerHeight();
   /// Gives the control a new event trigger, with one entry unless the action is empty.
-  static engine::EventTrigger& AddTriggersEvents(engine::UiControl& theSelectable, engine::PointerAction eventTriggerType,
+  static engine::EventTrigger& AddTriggersEvents(engine::UiControl& theSelectable,
+                                                 engine::PointerAction eventTriggerType,
                                                  engine::EventTrigger::Handler onTriggerAction);
   /// Android's API level. Throws on any other system.
   static int GetSDKVersionInt();

@@ -43,9 +43,13 @@ std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback() {
-  const int format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,  //
-                        ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,  //
-                        ALC_FREQUENCY, engine::kSampleRate, 0};
+  const int format[] = {ALC_FORMAT_CHANNELS_SOFT,
+                        ALC_STEREO_SOFT,  //
+                        ALC_FORMAT_TYPE_SOFT,
+                        ALC_FLOAT_SOFT,  //
+                        ALC_FREQUENCY,
+                        engine::kSampleRate,
+                        0};
   const QuietDrivers quiet;
   return Start(alcLoopbackOpenDeviceSOFT(nullptr), format);
 }

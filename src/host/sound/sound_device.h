@@ -5,8 +5,6 @@
 #include <memory>
 #include <span>
 
-
-
 namespace host {
 
 /// An open OpenAL device with its context made current. There is one at a time.

@@ -53,12 +53,14 @@ bool SoundStream::Advance(bool paused) {
 bool SoundStream::QueueNextBuffer() {
   const size_t channels = waveform_.Channels();
   std::array<float, 2 * kBufferFrames> samples;
-  const size_t frames = waveform_.Read(buffersQueued_ * kBufferFrames, loop_, {samples.data(), channels * kBufferFrames});
+  const size_t frames =
+      waveform_.Read(buffersQueued_ * kBufferFrames, loop_, {samples.data(), channels * kBufferFrames});
   if (frames == 0) return false;
 
   const unsigned buffer = buffers_[buffersQueued_ % kBuffers];
   const ALenum format = channels == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32;
-  alBufferData(buffer, format, samples.data(), static_cast<int>(frames * channels * sizeof(float)), engine::kSampleRate);
+  alBufferData(buffer, format, samples.data(), static_cast<int>(frames * channels * sizeof(float)),
+               engine::kSampleRate);
   alSourceQueueBuffers(source_, 1, &buffer);
   return true;
 }

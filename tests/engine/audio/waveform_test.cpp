@@ -43,7 +43,8 @@ using ShippedTheme = support::EngineTest;
 TEST_F(ShippedTheme, SoundsTheSameHoweverItIsRead) {
   const Recipe theme = LoadRecipe("main_theme");
   constexpr size_t kFrames = 2 * kSampleRate;
-  EXPECT_TRUE(ReadInPieces(Waveform(theme), true, kFrames, 100) == ReadInPieces(Waveform(theme), true, kFrames, kFrames));
+  EXPECT_TRUE(ReadInPieces(Waveform(theme), true, kFrames, 100) ==
+              ReadInPieces(Waveform(theme), true, kFrames, kFrames));
 }
 
 }  // namespace
