@@ -23,14 +23,15 @@ std::filesystem::path FindProgramFolder() {
   return own;
 }
 
-JsonNode ReadAsset(std::string_view name) {
-  const std::string source = fmt::format("assets/{}", name);
-  const std::ifstream file(AssetPath(name), std::ios::binary);
+JsonNode ReadJsonFile(const std::filesystem::path& path, const std::string& source) {
+  const std::ifstream file(path, std::ios::binary);
   if (!file) throw DataError(source + ": cannot be opened");
   std::ostringstream text;
   text << file.rdbuf();
   return JsonNode::Parse(text.view(), source);
 }
+
+JsonNode ReadAsset(std::string_view name) { return ReadJsonFile(AssetPath(name), fmt::format("assets/{}", name)); }
 
 std::vector<JsonNode> ReadAssetFolder(std::string_view folder) {
   std::error_code error;

@@ -45,6 +45,7 @@ struct Device {
   /// The bridge to Android's classes: static integer fields by "class.field". Empty on any other system.
   std::map<std::string, int, std::less<>> androidFields;
 
+  bool IsAndroid() const { return !androidFields.empty(); }
   Rect SafeArea() const { return {{safeInsets.x, safeInsets.y}, screenSize - Vec2(safeInsets.z, safeInsets.w)}; }
   /// Seconds since 1970-01-01 UTC.
   double CalendarTime() const;
