@@ -18,6 +18,7 @@ file(CONFIGURE OUTPUT common.cpp CONTENT "")
 add_library(common STATIC ${PROJECT_BINARY_DIR}/common.cpp)
 target_include_directories(common PUBLIC src)
 target_link_libraries(common PUBLIC fmt::fmt)
+target_compile_definitions(common PUBLIC _REENTRANT)  # SDL defines it, and the precompiled header must agree.
 set(common_headers
     <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <set> <span>
     <string> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/log.h"
+#include "engine/graphics/blob_shadow.h"
 #include "engine/graphics/model_renderer.h"
 #include "engine/graphics/overlay.h"
 #include "engine/graphics/view.h"
@@ -58,7 +59,7 @@ void FrameBuilder::AddModel(const ModelRenderer& renderer, std::span<const Mat4>
   const bool shadowMapped = frame_.view->sunProjection.has_value();
   const bool casts = renderer.castsShadow && shadowMapped && sunFrustum_.Touches(bounds);
   if (!seen && !casts) return;
-  if (renderer.castsShadow && !shadowMapped) AddBlobShadow(renderer, bounds);
+  if (renderer.castsShadow && !shadowMapped) PaintBlobShadow(frame_.blobShadows, renderer, eye_.position);
 
   const size_t firstBone = bones.empty() ? 0 : frame_.bones.size();
   for (const Mat4& bone : bones) frame_.bones.push_back(RowsOf(bone));
@@ -85,8 +86,6 @@ void FrameBuilder::AddModel(const ModelRenderer& renderer, std::span<const Mat4>
     }
   }
 }
-
-void FrameBuilder::AddBlobShadow(const ModelRenderer&, const Bounds&) {}
 
 void FrameBuilder::EmitDraws(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws) {
   for (size_t i = 0; i < pieces.size(); ++i) {

@@ -52,7 +52,6 @@ class FrameBuilder {
   void BuildWorld(const Camera& camera);
   void PaintOverlay();
   bool InRange(const Renderer& renderer, const Bounds& bounds) const;
-  void AddBlobShadow(const ModelRenderer& renderer, const Bounds& bounds);
   /// Makes one draw of each run of pieces with the same key.
   void EmitDraws(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws);
   void EmitNearestFirst(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws);

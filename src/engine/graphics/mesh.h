@@ -12,6 +12,7 @@ namespace engine {
 struct MeshVertex {
   Vec3 position{0};
   Vec3 normal{0, 1, 0};
+  Vec2 uv{0};  ///< Along the surface, in units of the model.
   PackedColor color{};
   uint8_t glow = 0;  ///< 255 ignores the light.
   uint8_t foam = 0;  ///< Water only.

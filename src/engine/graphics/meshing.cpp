@@ -25,6 +25,12 @@ uint8_t BoneNumber(const Model& model, const std::string& bone) {
   return found == model.Bones().end() ? 0 : static_cast<uint8_t>(found - model.Bones().begin() + 1);
 }
 
+Vec2 PlanarUv(const Vec3& position, const Vec3& normal) {
+  const Vec3 facing = glm::abs(normal);
+  if (facing.y >= 0.5f) return {position.x, position.z};
+  return {facing.x > facing.z ? position.z : position.x, position.y};
+}
+
 /// Winds the triangle so that it faces the way its normals point.
 void AddTriangle(Mesh& mesh, uint32_t a, uint32_t b, uint32_t c) {
   const std::vector<MeshVertex>& vertices = mesh.vertices;
@@ -46,6 +52,7 @@ void AddBlock(Mesh& mesh, const Block& block, uint8_t bone) {
     const float shade = 1 - kFootShade * depth * (1 - block.glow);
     mesh.vertices.push_back({.position = block.at + offset,
                              .normal = normal,
+                             .uv = PlanarUv(block.at + offset, normal),
                              .color = Pack(block.color.Shaded(shade)),
                              .glow = PackUnit(block.glow),
                              .bone = bone});
@@ -64,12 +71,15 @@ Vec3 NormalAt(const std::vector<Sheet::Point>& profile, size_t index) {
 void AddSheet(Mesh& mesh, const Sheet& sheet) {
   const auto first = static_cast<uint32_t>(mesh.vertices.size());
   const auto stride = static_cast<uint32_t>(sheet.columns + 1);
+  float travelled = sheet.at.z + sheet.profile.front().z;
   for (uint32_t row = 0; row < sheet.profile.size(); ++row) {
     const Sheet::Point& point = sheet.profile[row];
+    if (row > 0) travelled += std::hypot(point.z - sheet.profile[row - 1].z, point.y - sheet.profile[row - 1].y);
     for (uint32_t column = 0; column < stride; ++column) {
       const float x = sheet.width * (static_cast<float>(column) / static_cast<float>(sheet.columns) - 0.5f);
       mesh.vertices.push_back({.position = sheet.at + Vec3{x, point.y, point.z},
                                .normal = NormalAt(sheet.profile, row),
+                               .uv = {sheet.at.x + x, travelled},
                                .color = Pack(point.color),
                                .foam = PackUnit(point.foam),
                                .sway = PackUnit(point.sway)});

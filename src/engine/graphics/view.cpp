@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 /// Every motion of the water repeats within this many seconds, so its clock can start over before it gets coarse.
-constexpr double kWaterPeriod = 200 * 3.14159265358979;
+constexpr double kWaterPeriod = 600;
 
 /// Covers the ground in front of the camera. It moves in whole texels, so that the edges of shadows do not crawl.
 Mat4 SunProjection(const Pose& eye, Vec3 towardsSun) {

@@ -1,0 +1,55 @@
+#include "host/drawing/frame_painter.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace host {
+
+FramePainter::FramePainter(int shadowMapSize) : shadowMapSize_(shadowMapSize) {
+  AllocateTexture(shadowMap_, kShadowUnit, GL_DEPTH_COMPONENT16, shadowMapSize, shadowMapSize);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_.Name());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_.Name(), 0);
+
+  glFrontFace(GL_CW);
+  glEnable(GL_CULL_FACE);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // Every shader multiplies its colour by its alpha.
+  glDisable(GL_DITHER);
+}
+
+DrawCounts FramePainter::Paint(const engine::Frame& frame, GLuint framebuffer, glm::ivec2 size) {
+  counts_ = {};
+  meshes_.DropUnusedMeshes();
+  quads_.UploadNewGlyphs();
+  portraits_.PaintNewPortraits(meshes_);
+
+  if (frame.view) {
+    meshes_.Begin(*frame.view, frame.instances, frame.bones);
+    if (frame.view->sunProjection) PaintShadows(frame);
+  }
+  BeginPicture(framebuffer, size, frame.view ? frame.view->environment.horizon : engine::kBlack);
+  if (frame.view) PaintWorld(frame);
+
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  quads_.Draw(frame.overlay, glm::ortho<float>(0, static_cast<float>(size.x), 0, static_cast<float>(size.y)));
+  return counts_;
+}
+
+void FramePainter::PaintShadows(const engine::Frame& frame) {
+  BeginPicture(shadowFramebuffer_.Name(), glm::ivec2{shadowMapSize_}, engine::kClear);
+  for (const engine::MeshDraw& draw : frame.shadowCasters) meshes_.Draw(draw);
+}
+
+void FramePainter::PaintWorld(const engine::Frame& frame) {
+  for (const engine::MeshDraw& draw : frame.opaque) meshes_.Draw(draw);
+  meshes_.DrawSky(*frame.view);
+  quads_.Draw(frame.blobShadows, frame.view->viewProjection);
+  for (const engine::MeshDraw& draw : frame.translucent) {
+    // Water hides the signs and particles behind it; glass does not.
+    glDepthMask(draw.surface == engine::Surface::Water);
+    meshes_.Draw(draw);
+  }
+  quads_.Draw(frame.flats, frame.view->viewProjection);
+}
+
+}  // namespace host

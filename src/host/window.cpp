@@ -1,0 +1,99 @@
+#include "host/window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace host {
+namespace {
+
+constexpr std::string_view kSoftwareDrivers[] = {"llvmpipe", "softpipe", "Software"};
+
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+/// Without a display SDL falls back on a driver that shows nothing.
+bool HasDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return driver != "offscreen" && driver != "dummy";
+}
+
+}  // namespace
+
+Window::Video::Video(bool visible) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (!visible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+
+  const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+  if (visible && !(started && HasDisplay())) {
+    SDL_Quit();
+    throw std::runtime_error("there is no display; --frames N runs the game without one");
+  }
+  if (!started) Fail("cannot draw off screen");
+}
+
+Window::Video::~Video() { SDL_Quit(); }
+
+Window::Window(std::optional<glm::ivec2> size)
+    : visible_(size.has_value()),
+      video_(visible_),
+      window_(nullptr, SDL_DestroyWindow),
+      context_(nullptr, SDL_GL_DeleteContext) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+  const glm::ivec2 extent = size.value_or(glm::ivec2{1});
+  const Uint32 flags =
+      SDL_WINDOW_OPENGL | (visible_ ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
+  window_.reset(
+      SDL_CreateWindow("Tidehaul", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, extent.x, extent.y, flags));
+  if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+  if (!context_) Fail("OpenGL ES 3.0 is not available");
+  if (visible_) SDL_GL_SetSwapInterval(1);
+}
+
+std::string Window::DriverName() const { return reinterpret_cast<const char*>(glGetString(GL_RENDERER)); }
+
+bool Window::IsAccelerated() const {
+  const std::string driver = DriverName();
+  return std::ranges::none_of(kSoftwareDrivers,
+                              [&](std::string_view name) { return driver.find(name) != driver.npos; });
+}
+
+engine::Vec2 Window::SizeInPixels() const {
+  glm::ivec2 size{0};
+  SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
+  return size;
+}
+
+engine::Vec2 Window::ToPixels(engine::Vec2 point) const {
+  glm::ivec2 size{0};
+  SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+  const engine::Vec2 share = point / engine::Vec2(glm::max(size, 1));
+  return engine::Vec2{share.x, 1 - share.y} * SizeInPixels();
+}
+
+void Window::SetCursor(bool visible, bool confined) {
+  SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  SDL_SetWindowMouseGrab(window_.get(), confined ? SDL_TRUE : SDL_FALSE);
+}
+
+void Window::Present() {
+  if (visible_) {
+    SDL_GL_SwapWindow(window_.get());
+  } else {
+    glFinish();
+  }
+}
+
+}  // namespace host
