@@ -87,19 +87,20 @@ void SceneObject::KeepAcrossScenes() {
 }
 
 void SceneObject::UpdateActivity() {
-  if (UpdateActiveFlags()) NotifyActivity();
+  UpdateActiveFlags();
+  NotifyActivity();
 }
 
-bool SceneObject::UpdateActiveFlags() {
+void SceneObject::UpdateActiveFlags() {
   const bool active = active_ && !held_ && (!parent_ || parent_->activeInScene_);
-  if (active == activeInScene_) return false;
+  if (active == activeInScene_) return;
   activeInScene_ = active;
   for (SceneObject* child : children_) child->UpdateActiveFlags();
-  return true;
 }
 
 // The callbacks may add components, move children away or flip switches, so each step looks at the present state.
 void SceneObject::NotifyActivity() {
+  if (std::exchange(notifiedActive_, activeInScene_) == activeInScene_) return;
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->CreateIfDue();
   for (size_t i = 0; i < components_.size(); ++i) {
     if (!activeInScene_) components_[i]->StopRoutines();

@@ -167,7 +167,7 @@ class SceneObject : public Referable {
 
   /// Brings the tree's state in line with its switches, then tells the components.
   void UpdateActivity();
-  bool UpdateActiveFlags();
+  void UpdateActiveFlags();
   void NotifyActivity();
 
   const WorldCache& World() const {
@@ -189,6 +189,7 @@ class SceneObject : public Referable {
   bool poseWatched_ = false;
   bool active_ = true;
   bool activeInScene_ = false;
+  bool notifiedActive_ = false;  ///< What the components were last told.
   bool held_ = false;  ///< Counts as inactive whatever its switch says: it is being built or destroyed.
   bool doomed_ = false;
   bool kept_ = false;

@@ -80,6 +80,20 @@ TEST_F(SceneTest, AnInactivePrefabWaitsForItsFirstActivation) {
   EXPECT_THAT(Read(), ElementsAre("c create", "c enable"));
 }
 
+TEST_F(SceneTest, AChildThatLeavesWhileItsParentIsBeingSwitchedOffIsToldToo) {
+  struct Evictor : Component {
+    void OnDisable() override {
+      SceneObject& child = *Object().Children()[0];
+      child.SetActive(false);
+      child.SetParent(nullptr);
+    }
+  };
+  SceneObject& parent = support::Make<Evictor>().Object();
+  Watched("child").SetParent(&parent);
+  parent.SetActive(false);
+  EXPECT_EQ(Read().back(), "child disable");
+}
+
 TEST_F(SceneTest, AHeldLoadWaitsAndThenReplacesAllButTheKeptObjects) {
   const Ref<SceneObject> kept = CreateObject("kept");
   kept->KeepAcrossScenes();
