@@ -67,7 +67,7 @@ void FrameBuilder::AddModel(const ModelRenderer& renderer, std::span<const Mat4>
   // Large things count as deep, since they are mostly what lies behind the rest.
   const float depth = glm::distance(bounds.Centre(), eye_.position) + glm::length(bounds.Size()) / 2;
   const SharedModel& model = renderer.GetModel();
-  const Mat4 toWorld = renderer.Object().Matrix();
+  const Mat4 toWorld = renderer.DrawMatrix();
   for (size_t slot = 0; slot < model->Materials().size(); ++slot) {
     const bool replaced = slot < renderer.Materials().size() && renderer.Materials()[slot];
     const Material& material = *(replaced ? renderer.Materials() : model->Materials())[slot];

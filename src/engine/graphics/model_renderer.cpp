@@ -10,6 +10,8 @@ void ModelRenderer::SetModel(SharedModel model) {
   SetMaterials(model_ ? model_->Materials() : std::vector<SharedMaterial>{});
 }
 
+Mat4 ModelRenderer::DrawMatrix() const { return Object().Matrix(); }
+
 Bounds MeshRenderer::WorldBounds() const {
   return (GetModel() ? GetModel()->LocalBounds() : Bounds{}).Transformed(Object().Matrix());
 }

@@ -15,6 +15,8 @@ class ModelRenderer : public Renderer {
   const SharedModel& GetModel() const { return model_; }
   /// Takes the model's materials too.
   void SetModel(SharedModel model);
+  /// Where the model is drawn. An override can add a motion that is only for the eye, and so is free when unseen.
+  virtual Mat4 DrawMatrix() const;
 
  private:
   SharedModel model_;

@@ -190,7 +190,7 @@ class SceneObject : public Referable {
   bool active_ = true;
   bool activeInScene_ = false;
   bool notifiedActive_ = false;  ///< What the components were last told.
-  bool held_ = false;  ///< Counts as inactive whatever its switch says: it is being built or destroyed.
+  bool held_ = false;            ///< Counts as inactive whatever its switch says: it is being built or destroyed.
   bool doomed_ = false;
   bool kept_ = false;
 };

@@ -1,0 +1,37 @@
+#include "content/catalogs.h"
+
+#include "content/figure.h"
+#include "content/idle_bob.h"
+#include "engine/core/assets.h"
+#include "engine/core/shared.h"
+#include "engine/graphics/model_library.h"
+
+namespace content {
+namespace {
+
+constexpr float kCreatureDrawDistance = 110;
+
+void DressCreature(catalog::ItemSO& item, const engine::JsonNode& entry) {
+  const engine::SharedModel model = engine::LoadModel(entry["model"].Or(item.id));
+  item.sprite = engine::Picture::Portrait(model);
+  item.prefab = {item.name,
+                 [model](engine::SceneObject& root) { root.Add<IdleBob>(model).drawDistance = kCreatureDrawDistance; }};
+}
+
+void DressSkin(catalog::ItemSO& item, const engine::JsonNode& entry) {
+  const std::string model = entry["model"].Or(item.id);
+  item.sprite = engine::Picture::Portrait(engine::LoadModel(model));
+  item.prefab = {item.name, [model](engine::SceneObject& root) { AddFigureBody(root, model); }};
+}
+
+}  // namespace
+
+Catalogs::Catalogs()
+    : brainrots(catalog::ReadBrainrots(engine::ReadAsset("creatures.json"), DressCreature)),
+      skins(catalog::ReadSkins(engine::ReadAsset("skins.json"), DressSkin)),
+      rarityColors(catalog::ReadRarityColors(engine::ReadAsset("rarities.json"))),
+      upgrades(catalog::ReadUpgrades(engine::ReadAsset("upgrades.json"))) {}
+
+const Catalogs& GameCatalogs() { return engine::Shared<Catalogs>(); }
+
+}  // namespace content
