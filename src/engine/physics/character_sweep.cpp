@@ -14,7 +14,7 @@ constexpr float kMinClosingRate = 1e-4f;
 constexpr float kMinSupportNormalY = 0.05f;
 constexpr float kEdgeProbe = 0.02f;
 constexpr int kMaxSlides = 6;
-constexpr int kMaxPushes = 4;
+constexpr int kMaxPushes = 6;
 
 float Steepness(Vec3 normal) { return glm::length(Flat(normal)) / normal.y; }
 
@@ -30,14 +30,19 @@ CharacterSweep::CharacterSweep(const Shape& capsule, const WalkLimits& limits, s
 }
 
 void CharacterSweep::PushOut() {
+  const Vec3 start = offset_;
   for (int i = 0; i < kMaxPushes; ++i) {
-    const Vec3 before = offset_;
+    bool pushed = false;
     for (const Shape* obstacle : obstacles_) {
       const auto overlap = Penetration(body_.Moved(offset_), *obstacle);
-      if (overlap && overlap->distance > kSlack) offset_ += overlap->normal * (overlap->distance + kSlack);
+      if (!overlap || overlap->distance <= kSlack) continue;
+      offset_ += overlap->normal * (overlap->distance + kSlack);
+      pushed = true;
     }
-    if (offset_ == before) return;
+    if (!pushed) return;
   }
+  // Squeezed from two sides: staying put is better than being thrown through one of them.
+  offset_ = start;
 }
 
 std::optional<Vec3> CharacterSweep::Move(Vec3 motion, std::optional<Vec3> footing) {

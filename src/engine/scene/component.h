@@ -12,7 +12,8 @@ class Collider;
 class SceneObject;
 
 /// The order of `OnFrame` between kinds of component. Within a kind, the one started first runs first.
-enum class FrameOrder : uint8_t { Input, Scheduler, Mover, Default };
+/// Controls (sticks and keys) send their messages before the input sources of characters pass them on.
+enum class FrameOrder : uint8_t { Controls, Input, Scheduler, Mover, Default };
 
 /// A piece of behaviour on a scene object. Override the hooks that you need; a per-frame hook that is not overridden
 /// costs nothing. `Object()` is not yet there in the constructor: begin in `OnCreate`.

@@ -7,9 +7,15 @@
 
 namespace engine {
 
+/// The state of an input action, as `KeyActions` sends it.
+struct InputValue {
+  Vec2 vector{0};
+  bool pressed = false;
+};
+
 /// A named message to all the components of a scene object, with at most one argument.
 struct Message {
-  using Argument = std::variant<std::monostate, bool, float, Vec2>;
+  using Argument = std::variant<std::monostate, bool, float, Vec2, InputValue>;
 
   std::string_view name;
   Argument argument;

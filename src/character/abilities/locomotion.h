@@ -1,0 +1,19 @@
+#pragma once
+
+#include "character/abilities/ground_movement.h"
+#include "character/abilities/movement_bonus.h"
+
+namespace character {
+
+/// The player's walk and run: relative to the camera, and as much faster as the upgrades allow.
+class Locomotion : public GroundMovement {
+ protected:
+  void OnCreate() override;
+  float SpeedBonus() override { return upgrade ? upgrade->SpeedValue() : 0; }
+  engine::Quat InputFrame() const override;
+
+ private:
+  engine::Ref<IMovementBonus> upgrade;
+};
+
+}  // namespace character

@@ -1,0 +1,26 @@
+#include "character/abilities/roll.h"
+
+#include "character/camera/view.h"
+
+namespace character {
+namespace {
+
+constexpr float kTurnShare = 0.1f;  ///< Of the remaining turn, in each frame.
+constexpr float kFinishedShare = 0.95f;
+
+}  // namespace
+
+void Roll::OnStartAbility() {
+  _animator->CrossFade("Roll", kUsualFade);
+  SetCapsuleHeight(capsuleHeightOnRoll);
+  _targetRotation = IsSteering(_action->move) ? HeadingOf(_action->move) + ViewYaw() : HeadingOf(Object().Rotation());
+  _rollDirection = engine::YawRotation(_targetRotation) * engine::kForward;
+}
+
+void Roll::UpdateAbility() {
+  _mover->Move(_rollDirection * rollSpeed);
+  Object().SetRotation(engine::Nlerp(Object().Rotation(), engine::YawRotation(_targetRotation), kTurnShare));
+  if (AnimationHasReached(kFinishedShare)) StopAbility();
+}
+
+}  // namespace character
