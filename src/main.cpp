@@ -1,1 +1,6 @@
-int main() { return 0; }
+#include "engine/scene/scene_loader.h"
+#include "host/program.h"
+
+int main(int argc, char** argv) {
+  return host::RunProgram(argc, argv, [](const host::Options& options) { engine::Scenes().Load(options.scene); });
+}

@@ -8,9 +8,9 @@ namespace engine {
 /// The sun, the sky and the fog: `Shared<Environment>()`. It starts as a fine day.
 struct Environment {
   Vec3 towardsSun{-0.48f, 0.78f, 0.40f};
-  Color sunlight{0.44f, 0.38f, 0.24f};
-  Color skyLight{0.68f, 0.73f, 0.85f};     ///< The ambient light on what faces up.
-  Color groundLight{0.70f, 0.64f, 0.64f};  ///< The ambient light on what faces down.
+  Color sunlight{0.42f, 0.33f, 0.12f};
+  Color skyLight{0.66f, 0.71f, 0.87f};     ///< The ambient light on what faces up.
+  Color groundLight{0.74f, 0.68f, 0.70f};  ///< The ambient light on what faces down.
 
   Color zenith = Color::FromHex(0x2f8df2);
   Color horizon = Color::FromHex(0xcdeefb);  ///< Also the colour of the fog.

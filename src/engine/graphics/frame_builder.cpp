@@ -10,6 +10,12 @@
 #include "engine/scene/scene_object.h"
 
 namespace engine {
+namespace {
+
+constexpr float kShadowDrop = 5;  ///< How far below a thing that is out of view its shadow is still looked for.
+constexpr float kLowestSun = 0.1f;
+
+}  // namespace
 
 const Frame& FrameBuilder::Build() {
   frame_.Clear();
@@ -47,6 +53,12 @@ bool FrameBuilder::InRange(const Renderer& renderer, const Bounds& bounds) const
   return glm::distance(glm::clamp(eye_.position, bounds.min, bounds.max), eye_.position) <= renderer.drawDistance;
 }
 
+Bounds FrameBuilder::ShadowReach(const Bounds& bounds) const {
+  const Vec3 towardsSun = Normalized(frame_.view->environment.towardsSun);
+  const Vec3 fall = -towardsSun * (bounds.Size().y + kShadowDrop) / std::max(towardsSun.y, kLowestSun);
+  return bounds.Merged({bounds.min + fall, bounds.max + fall});
+}
+
 void FrameBuilder::AddFlat(const Renderer& renderer) {
   const Bounds bounds = renderer.WorldBounds();
   if (InRange(renderer, bounds) && Sees(bounds)) AddFlat(renderer, glm::distance(bounds.Centre(), eye_.position));
@@ -57,7 +69,7 @@ void FrameBuilder::AddModel(const ModelRenderer& renderer, std::span<const Mat4>
   if (!InRange(renderer, bounds)) return;
   const bool seen = Sees(bounds);
   const bool shadowMapped = frame_.view->sunProjection.has_value();
-  const bool casts = renderer.castsShadow && shadowMapped && sunFrustum_.Touches(bounds);
+  const bool casts = renderer.castsShadow && shadowMapped && sunFrustum_.Touches(bounds) && Sees(ShadowReach(bounds));
   if (!seen && !casts) return;
   if (renderer.castsShadow && !shadowMapped) PaintBlobShadow(frame_.blobShadows, renderer, eye_.position);
 

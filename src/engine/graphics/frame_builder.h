@@ -52,6 +52,7 @@ class FrameBuilder {
   void BuildWorld(const Camera& camera);
   void PaintOverlay();
   bool InRange(const Renderer& renderer, const Bounds& bounds) const;
+  Bounds ShadowReach(const Bounds& bounds) const;
   /// Makes one draw of each run of pieces with the same key.
   void EmitDraws(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws);
   void EmitNearestFirst(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws);

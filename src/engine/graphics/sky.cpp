@@ -48,8 +48,8 @@ void AddDome(Mesh& mesh, const Environment& environment) {
 /// A flat base under a row of round puffs. Lengths are degrees.
 class Cloud {
  public:
-  Cloud(float yaw, RandomNumbers& random) : yaw_(yaw), base_(random.Float(3, 21)) {
-    halfWidth_ = random.Float(3.5f, 5.5f) + base_ * 0.22f;
+  Cloud(float yaw, RandomNumbers& random) : yaw_(yaw), base_(random.Float(2.5f, 15)) {
+    halfWidth_ = random.Float(3, 4.5f) + base_ * 0.28f;
     for (int i = 0; i < kPuffsPerCloud; ++i) {
       const float side = 2.0f * static_cast<float>(i) / (kPuffsPerCloud - 1) - 1;
       const bool end = i == 0 || i == kPuffsPerCloud - 1;

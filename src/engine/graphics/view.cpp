@@ -70,7 +70,7 @@ View PortraitView(const Model& model) {
   const Pose pose{centre + rotation * seen.Centre(), rotation};
   return {.viewProjection = glm::orthoLH_NO(-half, half, -half, half, -depth, depth) * ViewMatrix(pose),
           .eye = pose.position - rotation * kForward * depth,
-          .environment = {.towardsSun = {0.1f, 0.65f, 0.75f}, .skyLight = {0.76f, 0.78f, 0.86f}}};
+          .environment = {.towardsSun = {0.1f, 0.65f, 0.75f}, .skyLight = {0.74f, 0.78f, 0.9f}}};
 }
 
 }  // namespace engine

@@ -1,0 +1,157 @@
+#include "host/program.h"
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "engine/engine.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/fonts.h"
+#include "engine/graphics/quality.h"
+#include "host/drawing/screen.h"
+#include "host/key_fingers.h"
+#include "host/machine.h"
+#include "host/sound/mixer.h"
+#include "host/vibrator.h"
+#include "host/window_events.h"
+
+namespace host {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kFixedFrame = 1.0f / 60;
+constexpr int kMinimisedFrameRate = 10;
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+void CatchQuitSignals() {
+  quitSignalled = 0;
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
+}
+
+engine::Device DeviceFor(const Options& options, const Window* window) {
+  engine::Device device{.screenSize = options.size, .system = DescribeSystem()};
+  if (options.offline) device.network = engine::Network::NotReachable;
+  if (window) device.system.graphicsDevice = window->DriverName();
+  return device;
+}
+
+/// An engine with the game started in it, over the real data folder.
+class Game {
+ public:
+  Game(const Options& options, uint64_t seed, engine::Device device, const StartGame& startGame)
+      : disk_(options.dataFolder.empty() ? UserDataFolder() : options.dataFolder),
+        engine_({.disk = disk_, .seed = seed, .device = std::move(device)}) {
+    engine::Shared<engine::Fonts>();  // A missing font stops the program here, and not at every text.
+    startGame(options);
+  }
+
+  /// The quit notice saves the game, so it is sent also when a failure ends the run.
+  ~Game() { engine_.Quit(); }
+
+  void RunFrame(float seconds) { engine_.RunFrame(seconds); }
+
+ private:
+  engine::FolderDisk disk_;
+  engine::Engine engine_;
+};
+
+/// Keeps a frame rate on average, without rushing to make up for a long stall.
+class Pacer {
+ public:
+  /// Returns the seconds since the last call.
+  float WaitForNextFrame(int frameRate) {
+    const Clock::duration period = frameRate > 0 ? Clock::duration(std::chrono::seconds(1)) / frameRate : Clock::duration{};
+    due_ = std::max(due_ + period, Clock::now() - period);
+    std::this_thread::sleep_until(due_);
+    const Clock::time_point before = std::exchange(last_, Clock::now());
+    return std::chrono::duration<float>(last_ - before).count();
+  }
+
+ private:
+  Clock::time_point last_ = Clock::now();
+  Clock::time_point due_ = last_;
+};
+
+engine::Pose ListenerPose() {
+  const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+  return camera ? camera->Object().WorldPose() : engine::Pose{};
+}
+
+void Play(const Options& options, const StartGame& startGame) {
+  Window window = Window::OnDisplay(options.size);
+  Vibrator vibrator;
+  engine::Device device = DeviceFor(options, &window);
+  device.screenSize = window.SizeInPixels();
+  device.readCalendar = ReadCalendar;
+  device.openUrl = OpenUrl;
+  device.vibrate = std::bind_front(&Vibrator::Play, &vibrator);
+
+  Game game(options, options.seed.value_or(std::random_device()()), std::move(device), startGame);
+  engine::Shared<KeyFingers>();
+  Screen screen(window);
+  std::optional<Mixer> mixer;
+  if (auto speakers = SoundDevice::OpenSpeakers()) mixer.emplace(std::move(speakers));
+
+  Pacer pacer;
+  for (WindowEvents events(window); !events.Closed() && !quitSignalled;) {
+    const int frameRate = events.Minimised() ? kMinimisedFrameRate : engine::Shared<engine::Quality>().targetFrameRate;
+    const float seconds = pacer.WaitForNextFrame(frameRate);
+    events.Pump();
+    game.RunFrame(seconds);
+    if (mixer) mixer->Update(ListenerPose());
+    vibrator.Update();
+    if (!events.Minimised()) screen.Draw();
+  }
+}
+
+/// Without a window nothing is drawn.
+void RunFrames(const Options& options, const StartGame& startGame, Window* window) {
+  std::string summary;
+  {
+    Game game(options, options.seed.value_or(1), DeviceFor(options, window), startGame);
+    std::optional<Screen> screen;
+    if (window) screen.emplace(*window);
+
+    DrawCounts counts;
+    int frames = 0;
+    const Clock::time_point start = Clock::now();
+    do {
+      game.RunFrame(kFixedFrame);
+      if (screen) counts = screen->Draw();
+    } while (++frames < *options.frames && !quitSignalled);
+    const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
+
+    if (!options.screenshot.empty()) screen->Read().Save(options.screenshot);
+    summary = fmt::format("frames={} ms_per_frame={:.3f} draw_calls={} state={:016x}", frames, elapsed.count() / frames,
+                          counts.drawCalls, engine::CurrentScene().StateHash());
+  }
+  // Only now, so that nothing which the game logs as it quits comes after it.
+  fmt::print("{}\n", summary);
+}
+
+}  // namespace
+
+int RunProgram(int argc, const char* const* argv, const StartGame& startGame) {
+  try {
+    const std::optional<Options> options = ParseOptions(argc, argv);
+    if (!options) return EXIT_SUCCESS;
+    CatchQuitSignals();
+    if (!options->frames) {
+      Play(*options, startGame);
+    } else if (options->headless) {
+      RunFrames(*options, startGame, nullptr);
+    } else {
+      Window window = Window::OffScreen();
+      RunFrames(*options, startGame, &window);
+    }
+    return EXIT_SUCCESS;
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "tidehaul: {}\n", failure.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace host
