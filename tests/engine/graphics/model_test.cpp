@@ -1,0 +1,77 @@
+#include "engine/graphics/meshing.h"
+#include "engine/graphics/model_library.h"
+#include "support/test_engine.h"
+
+namespace engine {
+namespace {
+
+using support::IsNear;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+SharedModel Read(std::string_view json) { return ReadModel(JsonNode::Parse(json, "model")); }
+
+/// Comes out right only for a closed mesh whose triangles all face outwards.
+float VolumeOf(const Mesh& mesh) {
+  float volume = 0;
+  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const auto corner = [&](size_t n) { return mesh.vertices[mesh.indices[i + n]].position; };
+    volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+  }
+  return volume;
+}
+
+TEST(Model, EveryShapeIsClosedAndFacesOutwards) {
+  const struct {
+    BlockShape shape;
+    float shareOfBox;
+  } cases[] = {{BlockShape::Box, 1},
+               {BlockShape::Wedge, 0.5f},
+               {BlockShape::Sphere, kPi / 6},
+               {BlockShape::Cylinder, kPi / 4},
+               {BlockShape::Cone, kPi / 12}};
+  for (const auto& [shape, shareOfBox] : cases) {
+    const Block block{.shape = shape, .at = {3, 1, -2}, .size = {4, 1, 2}, .turn = {20, 50, 70}};
+    EXPECT_NEAR(VolumeOf(BuildMesh(*ModelBuilder().Add(block).Build())) / 8, shareOfBox, 0.035f);
+  }
+}
+
+TEST(Model, MirrorsABlockOntoTheBoneOfTheOtherSide) {
+  const SharedModel model =
+      Read(R"([{"wedge": [1, 2, 3], "at": [2, 1, 0], "turn": [10, 20, 30], "mirror": true, "bone": "handR"}])");
+
+  EXPECT_THAT(model->Bones(), testing::ElementsAre("handR", "handL"));
+  const Mesh mesh = BuildMesh(*model);
+  for (const MeshVertex& vertex : mesh.vertices) {
+    EXPECT_EQ(vertex.bone, vertex.position.x > 0 ? 1 : 2);
+    EXPECT_THAT(mesh.vertices,
+                testing::Contains(testing::Field(&MeshVertex::position, IsNear(vertex.position * Vec3(-1, 1, 1), 1e-4f))));
+  }
+}
+
+TEST(Model, StampsAnotherModelTurnedAndScaledWithItsSlots) {
+  const SharedModel arm = Read(R"([{"box": [1, 1, 4], "at": [0, 0, 2], "slot": 1}])");
+  const SharedModel model = ModelBuilder().AddModel(*arm, {10, 0, 0}, 90, 2).Build();
+
+  EXPECT_THAT(model->LocalBounds().min, IsNear(Vec3(10, -1, -1), 1e-4f));
+  EXPECT_THAT(model->LocalBounds().max, IsNear(Vec3(18, 1, 1), 1e-4f));
+  ASSERT_EQ(model->Materials().size(), 2u);
+  EXPECT_EQ(BuildMesh(*model).slots[0].indexCount, 0u);
+  EXPECT_EQ(BuildMesh(*model).slots[1].indexCount, 36u);
+}
+
+TEST(Model, SaysWhatIsWrongWithItsData) {
+  const support::TestEngine engine;
+  const struct {
+    const char *json, *complaint;
+  } cases[] = {{R"([{"ball": 1}])", "a box, a wedge"},
+               {R"([{"box": 1, "color": "red"}])", "color"},
+               {R"([{"box": 1, "slot": 99}])", "slot"},
+               {R"({"sheets": [{"width": 1, "columns": 1, "profile": []}]})", "two points"},
+               {R"({"materials": [{"shader": "Fur"}]})", "shader"}};
+  for (const auto& bad : cases) EXPECT_THAT([&] { Read(bad.json); }, ThrowsMessage<DataError>(HasSubstr(bad.complaint)));
+  EXPECT_THAT([] { LoadModel("nobody"); }, ThrowsMessage<DataError>(HasSubstr("nobody")));
+}
+
+}  // namespace
+}  // namespace engine

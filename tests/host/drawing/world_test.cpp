@@ -1,0 +1,196 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/environment.h"
+#include "engine/graphics/jointed_renderer.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/model_library.h"
+#include "engine/graphics/point_light.h"
+#include "engine/graphics/quality.h"
+#include "engine/graphics/world_sign.h"
+#include "engine/physics/colliders.h"
+#include "support/test_engine.h"
+#include "support/test_screen.h"
+
+namespace engine {
+namespace {
+
+using support::IsColorNear;
+using testing::Not;
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr float kExact = 0.02f;
+
+class WorldDrawing : public support::EngineTest {
+ protected:
+  WorldDrawing() { CurrentDevice().screenSize = {480, 270}; }
+
+  /// A box that shows its plain colour.
+  static MeshRenderer& Box(Vec3 position, Color color = kWhite, Vec3 size = kOne) {
+    const SharedModel model = ModelBuilder().Add(Block{.size = size, .color = color, .glow = 1}).Build();
+    return CreateObject("Box", position).Add<MeshRenderer>(model);
+  }
+
+  /// A lit grey floor at height 0, with the camera above it.
+  MeshRenderer& Floor() {
+    camera.Object().SetPose({{0, 8, -8}, EulerRotation({45, 0, 0})});
+    SceneObject& floor = CreateObject("Floor", {0, -0.5f, 0});
+    floor.SetLocalScale({40, 1, 40});
+    floor.Add<BoxCollider>();
+    return floor.Add<MeshRenderer>(ModelBuilder().AddBox(kZero, kOne, kWhite.Shaded(0.6f)).Build());
+  }
+
+  Color Seen(Vec3 point) { return screen.Capture().At(camera.WorldToScreen(point).value()); }
+
+  support::TestScreen screen;
+  Camera& camera = CreateObject("Camera", {0, 0, -10}).Add<Camera>();
+};
+
+TEST_F(WorldDrawing, ShowsTheNearestThingWhereTheCameraSaysItIs) {
+  Box({4, 2, 0}, kRed);
+  Box({8, 4, 10}, kGreen, Vec3{6});
+
+  EXPECT_GT(camera.WorldToScreen({4, 2, 0})->x, 240) << "+x is to the right";
+  EXPECT_THAT(Seen({4, 2, 0}), IsColorNear(kRed, kExact));
+  EXPECT_THAT(Seen({10, 4, 10}), IsColorNear(kGreen, kExact));
+  EXPECT_THAT(Seen({0, -2, 0}), IsColorNear(Environment{}.horizon, kExact));
+  EXPECT_LT(Seen({0, 5, 0}).r, Environment{}.horizon.r - 0.2f) << "the sky deepens upwards";
+}
+
+TEST_F(WorldDrawing, APropertyBlockRecoloursOneSlotOfOneRenderer) {
+  const SharedModel pair =
+      ModelBuilder().Add(Block{.at = kUp, .glow = 1}).Add(Block{.at = kDown, .slot = 1, .glow = 1}).Build();
+  CreateObject("Plain", {-2, 0, 0}).Add<MeshRenderer>(pair);
+  MeshRenderer& changed = CreateObject("Changed", {2, 0, 0}).Add<MeshRenderer>(pair);
+  changed.SetMaterial(MakeMaterial({.color = kGreen}), 0);
+  PropertyBlock block;
+  block.SetColor(PropertyIdOf("_BaseColor"), kRed);
+  changed.SetPropertyBlock(1, block);
+
+  EXPECT_THAT(Seen({2, 1, 0}), IsColorNear(kGreen, kExact));
+  EXPECT_THAT(Seen({2, -1, 0}), IsColorNear(kRed, kExact));
+  EXPECT_THAT(Seen({-2, -1, 0}), IsColorNear(kWhite, kExact));
+}
+
+TEST_F(WorldDrawing, TheUvScaleSetsTheSizeOfTheTiles) {
+  MeshRenderer& floor = Floor();
+  floor.SetMaterial(MakeMaterial({.tiles = 0.2f}));
+  const Vec3 first{1, 0, 1};
+  const Vec3 second{3, 0, 1};
+  EXPECT_THAT(Seen(first), IsColorNear(Seen(second), kExact));
+
+  PropertyBlock block;
+  block.SetVector(PropertyIdOf("_UVScale"), {20, 20, 0, 0});
+  floor.SetPropertyBlock(0, block);
+  EXPECT_THAT(Seen(first), Not(IsColorNear(Seen(second), 0.15f)));
+}
+
+TEST_F(WorldDrawing, ShadowsFallAwayFromTheSunOrStraightDownAtLowQuality) {
+  Floor();
+  Shared<Environment>().towardsSun = {1, 1, 0};
+  const Vec3 below{0, 0, 0};
+  const Vec3 aside{-3, 0, 0};
+  const float sunny = Seen(aside).r;
+  MeshRenderer& box = Box({0, 3, 0});
+
+  EXPECT_LT(Seen(aside).r, sunny - 0.1f);
+  EXPECT_NEAR(Seen(below).r, sunny, kExact);
+
+  Shared<Quality>().level = 0;
+  EXPECT_NEAR(Seen(aside).r, sunny, kExact);
+  EXPECT_LT(Seen(below).r, sunny - 0.1f);
+
+  Shared<Quality>().level = 1;
+  box.Object().SetPosition({11, 14, 0});
+  EXPECT_LT(Seen(aside).r, sunny - 0.1f) << "what is out of view still casts";
+  box.castsShadow = false;
+  EXPECT_NEAR(Seen(aside).r, sunny, kExact);
+}
+
+TEST_F(WorldDrawing, APointLightBrightensWhatIsNearWhileItIsOn) {
+  CreateObject("Prop").Add<MeshRenderer>(ModelBuilder().AddBox(kZero, kOne, kWhite.Shaded(0.6f)).Build());
+  const float dim = Seen(kZero).r;
+  PointLight& light = CreateObject("Lamp", {0, 0, -2}).Add<PointLight>();
+  EXPECT_GT(Seen(kZero).r, dim + 0.1f);
+  light.Object().SetActive(false);
+  EXPECT_EQ(Seen(kZero).r, dim);
+}
+
+TEST_F(WorldDrawing, BlendsTranslucentThingsFromFarToNearAndFogsTheDistance) {
+  Box({0, 0, -2}).SetMaterial(MakeMaterial({.color = kRed.WithAlpha(0.5f)}));
+  Box({0, 0, 0}).SetMaterial(MakeMaterial({.color = kGreen.WithAlpha(0.5f)}));
+  Box({0, 0, 2}, kBlue);
+  EXPECT_THAT(Seen(kZero), IsColorNear(Color(0.5f, 0.25f, 0.25f), kExact));
+
+  const Vec3 far{100, 0, 295};
+  Box(far, kRed, {30, 30, 1});
+  EXPECT_THAT(Seen(far), IsColorNear(Environment{}.horizon, kExact));
+}
+
+TEST_F(WorldDrawing, JointedBlocksFollowTheirBones) {
+  SceneObject& figure = CreateObject("Figure", {1, 0, 0});
+  SceneObject& shoulder = figure.AddChild("shoulder", {0, 2, 0});
+  figure.Add<JointedRenderer>(ModelBuilder()
+                                  .Add(Block{.at = kDown, .color = kRed, .glow = 1, .bone = "shoulder"})
+                                  .Add(Block{.at = kUp, .color = kGreen, .glow = 1, .bone = "missing"})
+                                  .Build());
+  EXPECT_THAT(Seen({1, -1, 0}), IsColorNear(kRed, kExact));
+
+  shoulder.SetLocalRotation(RotationAbout(kForward, 90));
+  EXPECT_THAT(Seen({4, 2, 0}), IsColorNear(kRed, kExact));
+  EXPECT_THAT(Seen({1, 1, 0}), IsColorNear(kGreen, kExact));
+}
+
+TEST_F(WorldDrawing, ShowsLinesAndSignsInOrderAndFadesSignsWithDistance) {
+  LineRenderer& line = CreateObject("Line").Add<LineRenderer>();
+  line.points = {{-6, -3, 0}, {6, -3, 4}};
+  line.color = kBlue;
+  EXPECT_THAT(Seen({0, -3, 2}), IsColorNear(kBlue, kExact));
+
+  SceneObject& tag = CreateObject("Tag");
+  WorldText& text = tag.AddChild("Text", {1, 0, 0}).Add<WorldText>("I", TextStyle{.size = 3, .color = kRed});
+  WorldPicture& plate = tag.Add<WorldPicture>(Vec2{4});
+  plate.plate = BoxStyle{.color = kGreen};
+  EXPECT_THAT(Seen({1, 0, 0}), IsColorNear(kRed, kExact));
+
+  text.fadeDistance = 10;
+  EXPECT_THAT(Seen({1, 0, 0}), IsColorNear(kGreen, kExact));
+}
+
+TEST_F(WorldDrawing, WaterMovesWithGameTime) {
+  CreateObject("Wave", {0, -4, 10}).Add<MeshRenderer>(LoadModel("wave")).Object().SetRotation(YawRotation(180));
+  const host::Image before = screen.Capture();
+  EXPECT_TRUE(screen.Capture().pixels == before.pixels);
+  Run(0.3f);
+  EXPECT_FALSE(screen.Capture().pixels == before.pixels);
+}
+
+TEST_F(WorldDrawing, SkipsWhatIsHiddenOutOfViewOrTooFar) {
+  screen.Draw();
+  const int empty = screen.counts.drawCalls;
+  Box(kZero).SetEnabled(false);
+  Box(kZero).Object().SetActive(false);
+  Box(kZero).Object().Destroy();
+  Box({0, 0, -100});
+  Box({0, 0, 20}).drawDistance = 25;
+  Step();
+
+  screen.Draw();
+  EXPECT_EQ(screen.counts.drawCalls, empty);
+}
+
+TEST_F(WorldDrawing, DrawsTwoThousandBoxesAndAHundredTagsInAFewCalls) {
+  const SharedModel box = ModelBuilder().Add(Block{}).Build();
+  for (int i = 0; i < 2000; ++i) {
+    SceneObject& object = CreateObject("Box", {i % 20 - 10, i / 20 % 10 - 5, 10 + i / 200});
+    object.Add<MeshRenderer>(box).SetMaterial(MakeMaterial({.color = Color::FromHex(i * 8191)}));
+    if (i < 100) object.Add<WorldText>(fmt::format("Tag {}", i));
+  }
+
+  screen.Draw();
+  EXPECT_GE(screen.counts.triangles, 2000u * 12 + 100 * 8);
+  EXPECT_LE(screen.counts.drawCalls, 20);
+}
+
+}  // namespace
+}  // namespace engine

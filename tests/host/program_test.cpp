@@ -1,0 +1,103 @@
+#include "host/program.h"
+
+#include <csignal>
+
+#include "support/test_engine.h"
+
+namespace host {
+namespace {
+
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+/// Wanders at random, and tells of the quit notice.
+class Wanderer : public engine::Component {
+ public:
+  std::function<void()> everyFrame;
+  std::function<void()> onQuit;
+
+ private:
+  void OnFrame() override {
+    Object().SetPosition(engine::Random().InUnitBall());
+    everyFrame();
+  }
+  void OnAppQuit() override { onQuit(); }
+};
+
+class ProgramTest : public testing::Test {
+ protected:
+  ProgramTest() { std::filesystem::create_directories(folder); }
+  ~ProgramTest() override { std::filesystem::remove_all(folder); }
+
+  int Launch(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), {"tidehaul", "--data-dir", folder.c_str()});
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int code = RunProgram(static_cast<int>(arguments.size()), arguments.data(), [this](const Options&) {
+      Wanderer& wanderer = engine::CreateObject("Wanderer").Add<Wanderer>();
+      wanderer.everyFrame = everyFrame;
+      wanderer.onQuit = [this] { ++quits; };
+    });
+    complaints = testing::internal::GetCapturedStderr();
+    output = testing::internal::GetCapturedStdout();
+    return code;
+  }
+
+  std::string StateAfter(const char* seed) {
+    Launch({"--frames", "5", "--headless", "--seed", seed});
+    return output.substr(output.find("state="));
+  }
+
+  const std::filesystem::path folder = testing::TempDir() + fmt::format("tidehaul_program_{}", getpid());
+  std::function<void()> everyFrame = [] {};
+  int quits = 0;
+  std::string output;
+  std::string complaints;
+};
+
+TEST_F(ProgramTest, RunsFramesWritesTheScreenshotAndQuits) {
+  const std::filesystem::path screenshot = folder / "last.png";
+  everyFrame = [] {
+    EXPECT_EQ(engine::CurrentDevice().screenSize, engine::Vec2(64, 48));
+    EXPECT_EQ(engine::CurrentDevice().network, engine::Network::NotReachable);
+  };
+
+  ASSERT_EQ(Launch({"--frames", "3", "--size", "64x48", "--offline", "--screenshot", screenshot.c_str()}), 0);
+  EXPECT_THAT(output, MatchesRegex("frames=3 ms_per_frame=[0-9.]+ draw_calls=[0-9]+ state=[0-9a-f]+\n"));
+  EXPECT_GT(std::filesystem::file_size(screenshot), 0u);
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(ProgramTest, TheSeedDecidesTheState) {
+  EXPECT_EQ(StateAfter("7"), StateAfter("7"));
+  EXPECT_NE(StateAfter("7"), StateAfter("8"));
+}
+
+TEST_F(ProgramTest, ATerminationSignalQuitsInGoodOrder) {
+  everyFrame = [] { std::raise(SIGTERM); };
+  EXPECT_EQ(Launch({"--frames", "100", "--headless"}), 0);
+  EXPECT_THAT(output, HasSubstr("frames=1 "));
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(ProgramTest, WhatStopsItIsOneLineAndAFailingExitCode) {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
+  const struct {
+    std::vector<const char*> arguments;
+    const char* complaint;
+  } cases[] = {{{}, "no display"},
+               {{"--size", "0x10"}, "--size"},
+               {{"--size", "wide"}, "--size"},
+               {{"--scene", "moon"}, "--scene"},
+               {{"--frames", "-1"}, "--frames"},
+               {{"--headless"}, "--frames"},
+               {{"--frames", "1", "--screenshot", "/no/such/folder.png"}, "cannot write"}};
+  for (const auto& [arguments, complaint] : cases) {
+    EXPECT_NE(Launch(arguments), 0) << complaint;
+    EXPECT_THAT(complaints, HasSubstr(complaint));
+    EXPECT_EQ(std::ranges::count(complaints, '\n'), 1) << complaints;
+  }
+}
+
+}  // namespace
+}  // namespace host
