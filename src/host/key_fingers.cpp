@@ -14,7 +14,8 @@ using engine::Vec2;
 float Pushed(Key letter, Key arrow) { return Input().Held(letter) || Input().Held(arrow) ? 1 : 0; }
 
 std::optional<Vec2> JoystickOffset() {
-  const Vec2 push{Pushed(Key::D, Key::Right) - Pushed(Key::A, Key::Left), Pushed(Key::W, Key::Up) - Pushed(Key::S, Key::Down)};
+  const Vec2 push{Pushed(Key::D, Key::Right) - Pushed(Key::A, Key::Left),
+                  Pushed(Key::W, Key::Up) - Pushed(Key::S, Key::Down)};
   if (push == Vec2{0}) return std::nullopt;
   return engine::Normalized(push);
 }
@@ -24,7 +25,8 @@ std::optional<Vec2> JoystickOffset() {
 void KeyFingers::BeginFrame() {
   const engine::DesktopControls& controls = engine::Shared<engine::DesktopControls>();
   Hold(kJoystickFinger, controls.joystick, JoystickOffset(), onJoystick_);
-  Hold(kJumpFinger, controls.jumpButton, Input().Held(Key::Space) ? std::optional(Vec2{0}) : std::nullopt, onJumpButton_);
+  Hold(kJumpFinger, controls.jumpButton, Input().Held(Key::Space) ? std::optional(Vec2{0}) : std::nullopt,
+       onJumpButton_);
 }
 
 void KeyFingers::Hold(int finger, const engine::DesktopControls::Place& place, std::optional<Vec2> offset, bool& down) {

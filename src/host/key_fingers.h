@@ -15,7 +15,8 @@ class KeyFingers : public engine::System {
 
  private:
   /// Keeps a finger at `offset` from the centre of the place, as a share of its half size; none lifts it.
-  static void Hold(int finger, const engine::DesktopControls::Place& place, std::optional<engine::Vec2> offset, bool& down);
+  static void Hold(int finger, const engine::DesktopControls::Place& place, std::optional<engine::Vec2> offset,
+                   bool& down);
 
   bool onJoystick_ = false;
   bool onJumpButton_ = false;

@@ -36,7 +36,9 @@ std::filesystem::path UserDataFolder() {
   return folder.get();
 }
 
-double ReadCalendar() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
+double ReadCalendar() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 void OpenUrl(std::string_view url) {
   if (SDL_OpenURL(std::string(url).c_str()) != 0) engine::log::Warning("Cannot open {}: {}", url, SDL_GetError());

@@ -36,9 +36,10 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   app.add_option("--remote-values", options.remoteValues, "Other remote values")->check(CLI::ExistingFile);
   app.add_flag("--offline", options.offline, "Report no network");
   app.add_flag("--cheats", options.cheats, "F1 opens the debug panel");
-  CLI::Option* frames = app.add_option("--frames", options.frames, "Run N frames of 1/60 s without a display, then quit")
-                            ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""))
-                            ->type_name("N");
+  CLI::Option* frames =
+      app.add_option("--frames", options.frames, "Run N frames of 1/60 s without a display, then quit")
+          ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""))
+          ->type_name("N");
   CLI::Option* headless = app.add_flag("--headless", options.headless, "Draw nothing")->needs(frames);
   app.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG")
       ->type_name("FILE")

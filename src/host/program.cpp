@@ -63,7 +63,8 @@ class Pacer {
  public:
   /// Returns the seconds since the last call.
   float WaitForNextFrame(int frameRate) {
-    const Clock::duration period = frameRate > 0 ? Clock::duration(std::chrono::seconds(1)) / frameRate : Clock::duration{};
+    const Clock::duration period =
+        frameRate > 0 ? Clock::duration(std::chrono::seconds(1)) / frameRate : Clock::duration{};
     due_ = std::max(due_ + period, Clock::now() - period);
     std::this_thread::sleep_until(due_);
     const Clock::time_point before = std::exchange(last_, Clock::now());

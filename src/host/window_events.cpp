@@ -17,13 +17,28 @@ constexpr std::pair<SDL_Scancode, Key> kKeysByPlace[] = {
     {SDL_SCANCODE_W, Key::W}, {SDL_SCANCODE_A, Key::A}, {SDL_SCANCODE_S, Key::S}, {SDL_SCANCODE_D, Key::D}};
 
 /// The others go by what is printed on them.
-constexpr std::pair<SDL_Keycode, Key> kKeysByName[] = {
-    {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},     {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
-    {SDLK_SPACE, Key::Space},   {SDLK_LSHIFT, Key::Shift},  {SDLK_RSHIFT, Key::Shift}, {SDLK_LCTRL, Key::Control},
-    {SDLK_RCTRL, Key::Control}, {SDLK_c, Key::C},           {SDLK_e, Key::E},          {SDLK_f, Key::F},
-    {SDLK_p, Key::P},           {SDLK_q, Key::Q},           {SDLK_r, Key::R},          {SDLK_x, Key::X},
-    {SDLK_z, Key::Z},           {SDLK_F1, Key::F1},         {SDLK_ESCAPE, Key::Escape}, {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}};
+constexpr std::pair<SDL_Keycode, Key> kKeysByName[] = {{SDLK_UP, Key::Up},
+                                                       {SDLK_DOWN, Key::Down},
+                                                       {SDLK_LEFT, Key::Left},
+                                                       {SDLK_RIGHT, Key::Right},
+                                                       {SDLK_SPACE, Key::Space},
+                                                       {SDLK_LSHIFT, Key::Shift},
+                                                       {SDLK_RSHIFT, Key::Shift},
+                                                       {SDLK_LCTRL, Key::Control},
+                                                       {SDLK_RCTRL, Key::Control},
+                                                       {SDLK_c, Key::C},
+                                                       {SDLK_e, Key::E},
+                                                       {SDLK_f, Key::F},
+                                                       {SDLK_p, Key::P},
+                                                       {SDLK_q, Key::Q},
+                                                       {SDLK_r, Key::R},
+                                                       {SDLK_x, Key::X},
+                                                       {SDLK_z, Key::Z},
+                                                       {SDLK_F1, Key::F1},
+                                                       {SDLK_ESCAPE, Key::Escape},
+                                                       {SDLK_RETURN, Key::Enter},
+                                                       {SDLK_KP_ENTER, Key::Enter},
+                                                       {SDLK_BACKSPACE, Key::Backspace}};
 
 std::optional<Key> KeyOf(const SDL_Keysym& symbol) {
   for (const auto& [place, key] : kKeysByPlace) {
@@ -89,7 +104,8 @@ void WindowEvents::Handle(const SDL_Event& event) {
 
 void WindowEvents::HandleMouse(const SDL_Event& event) const {
   if (event.type == SDL_MOUSEMOTION) {
-    if (event.motion.state & SDL_BUTTON_LMASK) Input().MoveFinger(kMouseFinger, window_.ToPixels({event.motion.x, event.motion.y}));
+    if (event.motion.state & SDL_BUTTON_LMASK)
+      Input().MoveFinger(kMouseFinger, window_.ToPixels({event.motion.x, event.motion.y}));
     return;
   }
   if (event.button.button != SDL_BUTTON_LEFT) return;

@@ -9,7 +9,11 @@ class KeyFingersTest : public support::EngineTest {
  protected:
   KeyFingersTest() {
     Shared<host::KeyFingers>();
-    Shared<DesktopControls>() = {.joystick = [this] { return joystick; }, .jumpButton = [] { return Rect{{900, 0}, {1000, 100}}; }};
+    Shared<DesktopControls>() = {.joystick = [this] { return joystick; },
+                                 .jumpButton =
+                                     [] {
+                                       return Rect{{900, 0}, {1000, 100}};
+                                     }};
   }
 
   std::optional<Rect> joystick = Rect{{0, 0}, {200, 200}};

@@ -152,19 +152,19 @@ void DrawList::DrawGlyph(const PlacedGlyph& glyph, Vec2 offset, const CornerGrad
 }
 
 void DrawList::Append(const Quad& quad, const Rect& filled, const Fill& fill) {
-  if (fill.amount <= 0 || opacity_ <= 0) return;
+  if (fill.amount <= 0 || opacity_ <= 0 || filled.Size().x * filled.Size().y <= 0) return;
   const Rect shown = Crop(quad.rect, filled, fill);
   QuadVertex vertex = quad.look;
+  vertex.borderColor = Pack(quad.borderColor, opacity_);
   vertex.sweep = SweepOf(fill);
   for (const Vec2 corner : {shown.min, Vec2{shown.min.x, shown.max.y}, shown.max, Vec2{shown.max.x, shown.min.y}}) {
     const Vec2 share = (corner - filled.min) / filled.Size();
-    const Color top = Lerp(quad.colors.topLeft, quad.colors.topRight, share.x);
-    const Color bottom = Lerp(quad.colors.bottomLeft, quad.colors.bottomRight, share.x);
+    const Vec4 top = glm::mix(ToVector(quad.colors.topLeft), ToVector(quad.colors.topRight), share.x);
+    const Vec4 bottom = glm::mix(ToVector(quad.colors.bottomLeft), ToVector(quad.colors.bottomRight), share.x);
     vertex.position = transform_ * Vec4{corner.x + quad.slant * (corner.y - quad.slantBase), corner.y, 0, 1};
     vertex.local = corner - filled.Centre();
     vertex.extent = glm::mix(quad.extent.min, quad.extent.max, (corner - quad.rect.min) / quad.rect.Size());
-    vertex.color = Pack(Lerp(bottom, top, share.y), opacity_);
-    vertex.borderColor = vertex.border > 0 ? Pack(quad.borderColor, opacity_) : vertex.color;
+    vertex.color = glm::mix(bottom, top, share.y) * Vec4{1, 1, 1, opacity_};
     vertices_.push_back(vertex);
   }
   const bool textured = vertex.kind != QuadVertex::kBox;

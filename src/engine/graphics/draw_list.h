@@ -42,7 +42,7 @@ struct QuadVertex {
   float border = 0;
   float softness = 0;
   Vec2 sweep{0};  ///< The direction in which a clockwise fill ends; zero for none.
-  PackedColor color{};
+  Vec4 color{1};  ///< Overshoots in the margin round a gradient.
   PackedColor borderColor{};
 };
 

@@ -12,7 +12,8 @@
 namespace engine {
 namespace {
 
-constexpr float kShadowDrop = 5;  ///< How far below a thing that is out of view its shadow is still looked for.
+/// The ground that a shadow falls on is taken to lie within this distance below the thing, or below the camera.
+constexpr float kShadowDrop = 5;
 constexpr float kLowestSun = 0.1f;
 
 }  // namespace
@@ -55,7 +56,8 @@ bool FrameBuilder::InRange(const Renderer& renderer, const Bounds& bounds) const
 
 Bounds FrameBuilder::ShadowReach(const Bounds& bounds) const {
   const Vec3 towardsSun = Normalized(frame_.view->environment.towardsSun);
-  const Vec3 fall = -towardsSun * (bounds.Size().y + kShadowDrop) / std::max(towardsSun.y, kLowestSun);
+  const float ground = std::min(bounds.min.y, eye_.position.y) - kShadowDrop;
+  const Vec3 fall = -towardsSun * (bounds.max.y - ground) / std::max(towardsSun.y, kLowestSun);
   return bounds.Merged({bounds.min + fall, bounds.max + fall});
 }
 

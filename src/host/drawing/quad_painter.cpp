@@ -35,7 +35,7 @@ QuadPainter::QuadPainter(DrawCounts& counts)
   SetAttribute(1, 4, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, local));
   SetAttribute(2, 4, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, kind));
   SetAttribute(3, 3, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, softness));
-  SetAttribute(4, 4, GL_UNSIGNED_BYTE, sizeof(QuadVertex), offsetof(QuadVertex, color));
+  SetAttribute(4, 4, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, color));
   SetAttribute(5, 4, GL_UNSIGNED_BYTE, sizeof(QuadVertex), offsetof(QuadVertex, borderColor));
 }
 

@@ -11,7 +11,7 @@ VARYING vec4 vPlace;  // From the centre; then the half size, or the place in an
 flat VARYING vec4 vShape;  // Kind, radius, growth, border.
 flat VARYING vec3 vFade;   // Softness, sweep.
 VARYING vec4 vColor;
-VARYING vec4 vBorderColor;
+flat VARYING vec4 vBorderColor;
 
 #ifdef VERTEX
 layout(location = 0) in vec3 aPosition;
@@ -27,7 +27,7 @@ void main() {
   vPlace = aPlace;
   vShape = aShape;
   vFade = aFade;
-  vColor = vec4(aColor.rgb * aColor.a, aColor.a);
+  vColor = aColor;
   vBorderColor = vec4(aBorderColor.rgb * aBorderColor.a, aBorderColor.a);
 }
 #endif
@@ -55,11 +55,13 @@ void main() {
 
   float cover = clamp((0.5 * pixel - outside) / (pixel + vFade.x), 0.0, 1.0);
   cover = vFade.x > 0.0 ? cover * cover * (3.0 - 2.0 * cover) : cover;
-  float face = clamp(0.5 - (outside + vShape.w) / pixel, 0.0, 1.0);
-  vec4 color = mix(vBorderColor, vColor, face) * cover;
+  float face = vShape.w > 0.0 ? clamp(0.5 - (outside + vShape.w) / pixel, 0.0, 1.0) : 1.0;
+  vec4 paint = clamp(vColor, 0.0, 1.0);
+  paint.rgb *= paint.a;
+  vec4 color = mix(vBorderColor, paint, face) * cover;
 #ifdef TEXTURED
   vec4 portrait = texture(portraits, vPlace.zw);
-  color = vShape.x == 2.0 ? portrait * vColor : color;
+  color = vShape.x == 2.0 ? portrait * paint : color;
 #endif
 
   vec2 sweep = vFade.yz;

@@ -44,8 +44,8 @@ TEST(Model, MirrorsABlockOntoTheBoneOfTheOtherSide) {
   const Mesh mesh = BuildMesh(*model);
   for (const MeshVertex& vertex : mesh.vertices) {
     EXPECT_EQ(vertex.bone, vertex.position.x > 0 ? 1 : 2);
-    EXPECT_THAT(mesh.vertices,
-                testing::Contains(testing::Field(&MeshVertex::position, IsNear(vertex.position * Vec3(-1, 1, 1), 1e-4f))));
+    EXPECT_THAT(mesh.vertices, testing::Contains(testing::Field(&MeshVertex::position,
+                                                                IsNear(vertex.position * Vec3(-1, 1, 1), 1e-4f))));
   }
 }
 
@@ -69,7 +69,8 @@ TEST(Model, SaysWhatIsWrongWithItsData) {
                {R"([{"box": 1, "slot": 99}])", "slot"},
                {R"({"sheets": [{"width": 1, "columns": 1, "profile": []}]})", "two points"},
                {R"({"materials": [{"shader": "Fur"}]})", "shader"}};
-  for (const auto& bad : cases) EXPECT_THAT([&] { Read(bad.json); }, ThrowsMessage<DataError>(HasSubstr(bad.complaint)));
+  for (const auto& bad : cases)
+    EXPECT_THAT([&] { Read(bad.json); }, ThrowsMessage<DataError>(HasSubstr(bad.complaint)));
   EXPECT_THAT([] { LoadModel("nobody"); }, ThrowsMessage<DataError>(HasSubstr("nobody")));
 }
 

@@ -25,7 +25,8 @@ TEST_F(TextTest, AlignsInItsBox) {
   const Vec2 box{200, 100};
   EXPECT_THAT(Ink(Write("HH", {.size = 20}, box)).Centre(), support::IsNear(Vec2{0}, 0.6f));
 
-  const Rect topLeft = Ink(Write("HH", {.size = 20, .align = TextAlign::Left, .verticalAlign = TextVerticalAlign::Top}, box));
+  const Rect topLeft =
+      Ink(Write("HH", {.size = 20, .align = TextAlign::Left, .verticalAlign = TextVerticalAlign::Top}, box));
   EXPECT_THAT(Vec2(topLeft.min.x, topLeft.max.y), support::IsNear(Vec2(-100, 50), 6));
   const Rect bottomRight =
       Ink(Write("HH", {.size = 20, .align = TextAlign::Right, .verticalAlign = TextVerticalAlign::Bottom}, box));
@@ -55,7 +56,8 @@ TEST_F(TextTest, ShrinksIntoItsBoxButNeverGrows) {
 }
 
 TEST_F(TextTest, AppliesNestedTags) {
-  const auto glyphs = Write("a<color=#ff0000>b<size=50%><color=#00ff0080>c</color>d</size></color><b><icon=cash>").Characters();
+  const auto glyphs =
+      Write("a<color=#ff0000>b<size=50%><color=#00ff0080>c</color>d</size></color><b><icon=cash>").Characters();
 
   ASSERT_EQ(glyphs.size(), 5u);
   EXPECT_EQ(glyphs[0].color, std::nullopt);
@@ -70,10 +72,9 @@ TEST_F(TextTest, AppliesNestedTags) {
 TEST_F(TextTest, ShowsWhatItCannotReadInsteadOfFailing) {
   const struct {
     std::string_view text, shown;
-  } cases[] = {{"a\xff\xc3", "a??"},       {"\u65e5", "?"},
-               {"<color=mud>", "<color=mud>"}, {"<size=nan>x", "<size=nan>x"},
-               {"<<b", "<<b"},             {"</color></size>x", "x"},
-               {"<icon=nothing>", "?"},    {"<>", "<>"}};
+  } cases[] = {{"a\xff\xc3", "a??"},           {"\u65e5", "?"}, {"<color=mud>", "<color=mud>"},
+               {"<size=nan>x", "<size=nan>x"}, {"<<b", "<<b"},  {"</color></size>x", "x"},
+               {"<icon=nothing>", "?"},        {"<>", "<>"}};
   const auto glyphsOf = [](const Text& text) {
     std::vector<GlyphId> ids;
     for (const PlacedGlyph& glyph : text.Characters()) ids.push_back(glyph.glyph);

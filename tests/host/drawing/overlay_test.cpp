@@ -35,7 +35,8 @@ class OverlayDrawing : public support::EngineTest {
 
 TEST_F(OverlayDrawing, ABoxHasRoundCornersABorderAndAGradient) {
   const host::Image image = Paint([](DrawList& list) {
-    list.DrawBox(kSquare, {.color = kRed, .bottomColor = kBlue, .radius = 60, .borderWidth = 10, .borderColor = kGreen});
+    list.DrawBox(kSquare,
+                 {.color = kRed, .bottomColor = kBlue, .radius = 60, .borderWidth = 10, .borderColor = kGreen});
   });
 
   EXPECT_THAT(image.At({8, 8}), IsColorNear(kBlack, kExact));
