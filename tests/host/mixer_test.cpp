@@ -137,7 +137,7 @@ TEST_F(MixerTest, EveryEffectStandsOutOverTheMusicWithoutClipping) {
                            "jump_effort", "hard_land"}) {
     source.PlayOneShot({name});
     const Recording effect = Listen(engine::LoadRecipe(name).seconds + 1);
-    EXPECT_GT(LoudestMoment(effect), 1.5f * musicLevel) << name;
+    EXPECT_GT(LoudestMoment(effect), 2 * musicLevel) << name;
     EXPECT_LT(Peak(effect) + musicPeak, 0.95f) << name;
     source.Stop();
   }
