@@ -1,0 +1,35 @@
+#pragma once
+
+#include "content/ui/buttons.h"
+#include "engine/ui/ui_group.h"
+#include "widgets/screen_ui.h"
+
+namespace content::ui {
+
+/// Dims the whole screen and keeps touches from it.
+engine::UiGroup& Backdrop(SceneObject& parent);
+
+/// An icon and a title, side by side.
+SceneObject& TitleBar(SceneObject& parent, std::string_view title, std::string icon);
+/// The red button named "Close".
+widgets::MasterButton& CloseButton(SceneObject& parent);
+
+struct DialogOptions {
+  std::string title;
+  std::string icon;
+  Tone tone = Tone::Sea;
+  float width = 0;
+  bool closable = true;
+  bool dimsWorld = true;  ///< With a backdrop, which fades in on game time.
+};
+
+struct DialogParts {
+  SceneObject& card;  ///< In the middle of the safe area, until it is pinned elsewhere.
+  SceneObject& body;  ///< A column on paper, whose children are stretched to its width.
+  engine::Ref<widgets::MasterButton> close;
+};
+
+/// The frame that every panel shares: backdrop, card, title bar and paper. It sets the panel's `bg` and `popupAnimator`.
+DialogParts Dialog(widgets::ScreenUI& panel, const DialogOptions& options);
+
+}  // namespace content::ui
