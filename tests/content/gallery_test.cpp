@@ -29,7 +29,8 @@ void AddControls(SceneObject& parent) {
   engine::UiSlider& bar = ProgressBar(column, {0, 44});
   bar.SetValue(0.7f);
   Label(bar.Object(), "35/50", {.size = kSmallText});
-  BodyText(column, "A long line of text wraps at the width that it is given.", {.size = kSmallText, .width = 440, .wrap = true});
+  BodyText(column, "A long line of text wraps at the width that it is given.",
+           {.size = kSmallText, .width = 440, .wrap = true});
 }
 
 void AddTiles(SceneObject& parent) {

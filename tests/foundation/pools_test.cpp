@@ -1,3 +1,4 @@
+#include "engine/ui/ui_rect.h"
 #include "foundation/pools/obj_class_spawner.h"
 #include "foundation/pools/obj_simple_pooler.h"
 #include "foundation/pools/object_pool_extensions.h"
@@ -60,6 +61,20 @@ TEST_F(PoolsTest, ATaggedObjectReturnsToItsSpawnerWhenItsTimeIsUp) {
   Run(1.1f);
   EXPECT_FALSE(first->Active());
   EXPECT_EQ(spawner.SpawnFromPool("spark", {}, kNoRotation), first);
+}
+
+TEST_F(PoolsTest, APooledScreenElementIsPlacedByItsRectangleIfItHasOne) {
+  const engine::Prefab coin("Coin", [](SceneObject& root) { root.Add<ObjClassSpawned>().m_tag = "coin"; });
+  auto& spawner = support::Make<ObjClassSpawner>([&](auto& made) { made.pools = {{.prefab = coin, .size = 1}}; });
+  SceneObject& panel = engine::CreateObject("Panel", {5, 5, 5});
+  SceneObject& spawned = *spawner.SpawnUIFromPool("coin", &panel, {10, 20});
+  EXPECT_EQ(spawned.Parent(), &panel);
+  EXPECT_EQ(spawned.LocalPosition(), engine::Vec3(10, 20, 0));
+
+  const auto& rect = spawned.Add<engine::UiRect>();
+  spawned.SetActive(false);
+  spawner.SpawnUIFromPool("coin", &panel, {30, 40});
+  EXPECT_EQ(rect.position, engine::Vec2(30, 40));
 }
 
 TEST_F(PoolsTest, TheSimplePoolerReusesItsOwnObjectsAndDestroysStrangers) {

@@ -14,7 +14,8 @@ constexpr float kIconShare = 0.6f;
 }  // namespace
 
 SceneObject& TextButtonFace(SceneObject& parent, std::string_view text, const TextButtonOptions& options) {
-  SceneObject& button = Row(parent, {.size = {options.width, options.height}, .gap = kIconGap, .padding = {kSidePadding, 0}});
+  SceneObject& button =
+      Row(parent, {.size = {options.width, options.height}, .gap = kIconGap, .padding = {kSidePadding, 0}});
   Slab(Named(button, std::string(text)), options.tone, kButtonRadius);
 
   float room = options.width - 2 * kSidePadding;
@@ -39,8 +40,10 @@ widgets::HoldButton& RingButton(SceneObject& parent, std::string icon, IconButto
   options.round = true;
   auto& button = IconButton<widgets::HoldButton>(parent, std::move(icon), options);
   const engine::Color gold = CurrentTheme().gold;
-  engine::UiBox& ring = Box(button.Object(), "Ring",
-      {.color = gold.WithAlpha(0), .radius = kPill, .borderWidth = kRingWidth, .borderColor = gold}, Placement::Inset(-kRingWidth, -kRingWidth - kLip, -kRingWidth, -kRingWidth));
+  engine::UiBox& ring =
+      Box(button.Object(), "Ring",
+          {.color = gold.WithAlpha(0), .radius = kPill, .borderWidth = kRingWidth, .borderColor = gold},
+          Placement::Inset(-kRingWidth, -kRingWidth - kLip, -kRingWidth, -kRingWidth));
   ring.fill = {.amount = 0, .mode = engine::FillMode::Clockwise};
   ring.Object().SetSiblingIndex(0);
   button.progress = ring;

@@ -22,7 +22,8 @@ SceneObject& Knob(SceneObject& parent, Tone tone, Vec2 point, float shift) {
 
 SceneObject& SwitchLook(SceneObject& parent, bool on) {
   const Theme::Surface& surface = CurrentTheme().Of(on ? Tone::Go : Tone::Muted);
-  SceneObject& look = Box(parent, on ? "On" : "Off", Rimmed(surface.bottom, kPill), Placement::Flowing(kSwitchTrack)).Object();
+  SceneObject& look =
+      Box(parent, on ? "On" : "Off", Rimmed(surface.bottom, kPill), Placement::Flowing(kSwitchTrack)).Object();
   const float inwards = on ? -1 : 1;
   Knob(look, Tone::Plain, on ? anchor::kRight : anchor::kLeft, inwards * (kKnob / 2 - 1));
   Pin(Label(look, on ? "ON" : "OFF", {.size = 22}), anchor::kCentre, {inwards * 21, 1});
@@ -35,12 +36,14 @@ engine::UiRect& Groove(SceneObject& element, Tone tone) {
   const Theme& theme = CurrentTheme();
   element.Add<engine::UiBox>(Rimmed(engine::Lerp(theme.ink, engine::kWhite, 0.2f), kPill));
   SceneObject& inside = AddElement(element, "Inside", Placement::Filling(kRim));
-  auto& fill = Box(inside, "Fill", {.color = theme.Of(tone).top, .bottomColor = theme.Of(tone).bottom, .radius = kPill});
+  auto& fill =
+      Box(inside, "Fill", {.color = theme.Of(tone).top, .bottomColor = theme.Of(tone).bottom, .radius = kPill});
   return engine::UiRect::Of(fill.Object());
 }
 
 SceneObject& Field(SceneObject& parent, std::string name, float width) {
-  return Box(parent, std::move(name), Rimmed(engine::kWhite, kFieldRadius), Placement::Flowing({width, kTouchSize})).Object();
+  return Box(parent, std::move(name), Rimmed(engine::kWhite, kFieldRadius), Placement::Flowing({width, kTouchSize}))
+      .Object();
 }
 
 engine::UiText& FieldText(SceneObject& field, std::string_view text, float width, engine::Color tint = engine::kWhite) {
@@ -107,7 +110,8 @@ engine::UiDropDown& DropDown(SceneObject& parent, std::string name, float width)
   Pin(Icon(object, "menu-down", 56, CurrentTheme().Of(Tone::Accent).top), anchor::kRight, {-6, 0});
 
   SceneObject& list = Box(object, "List", Rimmed(engine::kWhite, kFieldRadius),
-                          Placement::Pinned(anchor::kBottom, {0, -kListHeight - 4}, {width, kListHeight})).Object();
+                          Placement::Pinned(anchor::kBottom, {0, -kListHeight - 4}, {width, kListHeight}))
+                          .Object();
   list.SetActive(false);
   list.Add<engine::Canvas>(order::kOpenList);
   const Vec2 entrySize{width - kGap, kTouchSize};

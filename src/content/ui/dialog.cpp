@@ -40,8 +40,9 @@ widgets::MasterButton& CloseButton(SceneObject& parent) {
 
 DialogParts Dialog(widgets::ScreenUI& panel, const DialogOptions& options) {
   if (options.dimsWorld) panel.bg = Backdrop(panel.Object());
-  SceneObject& card = Card(SafeArea(panel.Object()), options.tone, engine::Flow::Column,
-                           {.size = {options.width, 0}, .gap = 8, .padding = Vec2(kFrameWidth), .across = Align::Stretch});
+  SceneObject& card =
+      Card(SafeArea(panel.Object()), options.tone, engine::Flow::Column,
+           {.size = {options.width, 0}, .gap = 8, .padding = Vec2(kFrameWidth), .across = Align::Stretch});
   panel.popupAnimator = card.Add<widgets::PopupAnimator>();
   TitleBar(card, options.title, options.icon);
   DialogParts parts{card, Paper(card, options.tone)};

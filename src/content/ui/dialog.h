@@ -29,7 +29,8 @@ struct DialogParts {
   engine::Ref<widgets::MasterButton> close;
 };
 
-/// The frame that every panel shares: backdrop, card, title bar and paper. It sets the panel's `bg` and `popupAnimator`.
+/// The frame that every panel shares: backdrop, card, title bar and paper. It sets the panel's `bg` and
+/// `popupAnimator`.
 DialogParts Dialog(widgets::ScreenUI& panel, const DialogOptions& options);
 
 }  // namespace content::ui

@@ -6,7 +6,8 @@
 #include "engine/ui/ui_layout.h"
 
 /// The builders of the interface. Each adds an element to `parent`, as the next in its row, column or grid (or in its
-/// middle), and returns what a panel would hold on to. `Pin` and `Grow` place it otherwise. A size of 0 fits the content.
+/// middle), and returns what a panel would hold on to. `Pin` and `Grow` place it otherwise. A size of 0 fits the
+/// content.
 namespace content::ui {
 
 namespace anchor = engine::anchor;

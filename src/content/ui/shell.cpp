@@ -32,11 +32,13 @@ void BuildToast(SceneObject& root) {
   root.Add<engine::Canvas>(order::kToast);
   auto& toast = root.Add<widgets::ToastUIScript>();
 
-  SceneObject& box = PinCentre(Named(Row(SafeArea(root), {.size = {0, 64}, .padding = {32, 0}}), "Toast"), anchor::kTop, kToastOffset);
+  SceneObject& box =
+      PinCentre(Named(Row(SafeArea(root), {.size = {0, 64}, .padding = {32, 0}}), "Toast"), anchor::kTop, kToastOffset);
   box.Add<widgets::PopUpScale>().scaleDuration = 0.2f;
   toast.goContainer = box;
   toast.rectGlow = engine::UiRect::Of(Glow(box, 90, engine::kWhite.WithAlpha(0.35f)).Object());
-  Box(box, "Pill", {.color = theme.ink, .radius = kPill, .borderWidth = kRim, .borderColor = theme.Of(Tone::Accent).top});
+  Box(box, "Pill",
+      {.color = theme.ink, .radius = kPill, .borderWidth = kRim, .borderColor = theme.Of(Tone::Accent).top});
   toast.txtContent = Label(box, "");
 }
 

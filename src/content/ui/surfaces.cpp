@@ -31,7 +31,8 @@ SceneObject& Card(SceneObject& parent, Tone tone, engine::Flow flow, const Stack
 }
 
 SceneObject& Well(SceneObject& parent, engine::Flow flow, const StackOptions& options) {
-  auto& well = Box(parent, "Well", {.color = CurrentTheme().well, .radius = kWellRadius}, Placement::Flowing(options.size));
+  auto& well =
+      Box(parent, "Well", {.color = CurrentTheme().well, .radius = kWellRadius}, Placement::Flowing(options.size));
   return Stack(well.Object(), flow, options).Object();
 }
 

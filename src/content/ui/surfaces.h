@@ -5,7 +5,8 @@
 namespace content::ui {
 
 /// A flat rounded rectangle in a child of its own.
-engine::UiBox& Box(SceneObject& parent, std::string name, const engine::BoxStyle& style, const Placement& placement = {});
+engine::UiBox& Box(SceneObject& parent, std::string name, const engine::BoxStyle& style,
+                   const Placement& placement = {});
 
 /// Paints an element as a thick piece of plastic: a rimmed face over a darker lip, which hangs out a little below it.
 /// Call it before the element gets other children.

@@ -38,7 +38,7 @@ const Theme& CurrentTheme();
 inline constexpr float kTouchSize = 68;  ///< The least that a finger can be asked to hit.
 inline constexpr float kGap = 18;
 inline constexpr float kRim = 3.5f;  ///< The dark line round a surface.
-inline constexpr float kLip = 6;  ///< How thick a surface looks.
+inline constexpr float kLip = 6;     ///< How thick a surface looks.
 inline constexpr float kPill = 999;  ///< A radius that rounds the ends fully.
 inline constexpr float kSmallText = 24, kBodyText = 30, kLargeText = 38, kTitleText = 50;
 
