@@ -38,7 +38,8 @@ struct MeshDraw {
   size_t firstInstance = 0;
   size_t instanceCount = 1;
   size_t firstBone = 0;
-  size_t boneCount = 0;  ///< Zero for a rigid model.
+  size_t boneCount = 0;   ///< Zero for a rigid model.
+  bool twoSided = false;  ///< For translucent water that the camera is inside.
 };
 
 /// From where the world is seen, and in what light.

@@ -93,6 +93,7 @@ void FrameBuilder::AddModel(const ModelRenderer& renderer, std::span<const Mat4>
                 depth,
                 MeshInstance::Of(material, renderer.GetPropertyBlock(slot), toWorld)};
     const bool solid = piece.instance.color.a >= 1;
+    piece.twoSided = piece.surface == Surface::Water && bounds.Contains(eye_.position);
     if (seen) (solid ? opaque_ : translucent_).push_back(piece);
     if (casts && solid && piece.surface != Surface::Water) {
       piece.surface = Surface::ShadowCaster;
@@ -107,8 +108,8 @@ void FrameBuilder::EmitDraws(std::vector<Piece>& pieces, std::vector<MeshDraw>& 
     if (i > 0 && piece.Key() == pieces[i - 1].Key()) {
       ++draws.back().instanceCount;
     } else {
-      draws.push_back(
-          {*piece.model, piece.slot, piece.surface, frame_.instances.size(), 1, piece.firstBone, piece.boneCount});
+      draws.push_back({*piece.model, piece.slot, piece.surface, frame_.instances.size(), 1, piece.firstBone,
+                       piece.boneCount, piece.twoSided});
     }
     frame_.instances.push_back(piece.instance);
   }

@@ -40,9 +40,10 @@ class FrameBuilder {
     size_t boneCount;
     float depth;
     MeshInstance instance;
+    bool twoSided = false;
 
     /// Pieces with the same key can share a draw call.
-    auto Key() const { return std::tuple(model->get(), slot, surface, boneCount, firstBone); }
+    auto Key() const { return std::tuple(model->get(), slot, surface, boneCount, firstBone, twoSided); }
   };
   struct Flat {
     const Drawable* drawable;

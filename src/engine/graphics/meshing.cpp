@@ -9,6 +9,8 @@ namespace {
 
 /// How much darker the foot of a block is than its top: sets blocks of one colour apart from each other.
 constexpr float kFootShade = 0.12f;
+/// Light shines through water, so its underside is not as dark as a block's.
+constexpr float kWaterGlow = 0.7f;
 
 int SidesOf(const Block& block) {
   constexpr float kSmall = 0.22f;
@@ -81,6 +83,7 @@ void AddSheet(Mesh& mesh, const Sheet& sheet) {
                                .normal = NormalAt(sheet.profile, row),
                                .uv = {sheet.at.x + x, travelled},
                                .color = Pack(point.color),
+                               .glow = PackUnit(kWaterGlow),
                                .foam = PackUnit(point.foam),
                                .sway = PackUnit(point.sway)});
       if (row == 0 || column == 0) continue;

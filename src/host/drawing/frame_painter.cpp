@@ -47,7 +47,9 @@ void FramePainter::PaintWorld(const engine::Frame& frame) {
   for (const engine::MeshDraw& draw : frame.translucent) {
     // Water hides the signs and particles behind it; glass does not.
     glDepthMask(draw.surface == engine::Surface::Water);
+    if (draw.twoSided) glDisable(GL_CULL_FACE);
     meshes_.Draw(draw);
+    glEnable(GL_CULL_FACE);
   }
   quads_.Draw(frame.flats, frame.view->viewProjection);
 }

@@ -125,7 +125,8 @@ void main() {
   float glint = clamp(0.5 + (0.07 - abs(ripple - 0.25)) / blur, 0.0, 1.0) * max(1.0 - blur * 2.5, 0.0);
   float foam = clamp(0.5 + (vPattern.z * 2.0 - 1.0 + ripple * 0.7) / blur, 0.0, 1.0) * min(vPattern.z * 8.0, 1.0);
   color.rgb *= 1.0 + 0.06 * ripple * max(1.0 - blur, 0.0);
-  color = mix(color, vec4(0.97, 0.99, 1.0, 1.0), max(foam, 0.24 * glint));
+  float froth = clamp(0.5 + (vPattern.z * 2.0 - 1.4 + dot(bands, vec4(0.1, 0.1, 0.22, -0.22))) / blur, 0.0, 1.0);
+  color = mix(color, vec4(mix(vec3(0.78, 0.95, 1.0), vec3(1.0), froth), 1.0), max(foam, 0.24 * glint));
 #endif
 
   float fog = clamp(vFog.x, 0.0, 1.0);

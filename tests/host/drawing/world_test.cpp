@@ -165,6 +165,12 @@ TEST_F(WorldDrawing, WaterMovesWithGameTime) {
   EXPECT_FALSE(screen.Capture().pixels == before.pixels);
 }
 
+TEST_F(WorldDrawing, AWaveIsSeenFromInsideToo) {
+  const Color clear = Seen(kZero);
+  CreateObject("Wave", {0, -2, -6}).Add<MeshRenderer>(LoadModel("wave"));
+  EXPECT_THAT(Seen(kZero), Not(IsColorNear(clear, 0.2f)));
+}
+
 TEST_F(WorldDrawing, SkipsWhatIsHiddenOutOfViewOrTooFar) {
   screen.Draw();
   const int empty = screen.counts.drawCalls;
