@@ -1,0 +1,141 @@
+#include "content/yard/yard_hud.h"
+
+#include "character/components/health_bar_ui.h"
+#include "character/components/pause_component.h"
+#include "character/controllers/mobile_button.h"
+#include "character/controllers/mobile_joystick.h"
+#include "content/ui/buttons.h"
+#include "content/ui/labels.h"
+#include "content/ui/surfaces.h"
+#include "engine/core/shared.h"
+#include "engine/core/time.h"
+#include "engine/device/desktop_controls.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_control.h"
+#include "game/controls/camera_controll_mobile.h"
+
+namespace content::yard {
+namespace {
+
+using namespace ui;
+using InputButton = character::MobileButton::InputButton;
+
+constexpr float kMargin = 28;
+constexpr float kStickSize = 220;
+constexpr float kHandleSize = 96;
+constexpr Vec2 kStickCentre{175, 165};
+constexpr float kHandleTravel = 0.6f;
+constexpr Vec2 kHealthBarSize{260, 28};
+constexpr float kHintLift = 110;
+constexpr engine::Color kPressedTint{0.7f, 0.7f, 0.7f, 1};
+
+struct ActionButton {
+  InputButton kind;
+  const char* icon;
+  const char* caption;
+  Vec2 centre;  ///< From the bottom right corner.
+  float size = 80;
+  Tone tone = Tone::Sea;
+};
+
+constexpr ActionButton kActionButtons[] = {
+    {InputButton::Jump, "arrow-up-bold", "Jump", {-115, 120}, 136, Tone::Accent},
+    {InputButton::Roll, "rotate-right", "Roll", {-255, 80}},
+    {InputButton::Crouch, "chevron-down", "Crouch", {-245, 195}},
+    {InputButton::Crawl, "chevron-double-down", "Crawl", {-360, 80}},
+    {InputButton::Zoom, "target", "Strafe", {-350, 195}},
+    {InputButton::Interact, "hand-pointing-right", "Grab", {-75, 270}},
+    {InputButton::Drop, "download", "Drop", {-175, 295}},
+};
+
+constexpr std::string_view kKeyHelp =
+    "WASD run, Shift walk, Space jump<br>C crouch, Z crawl, R roll, Q strafe<br>E grab, X drop, Esc pause";
+
+/// Where a key puts its finger: on the element, unless the pause menu covers it.
+engine::DesktopControls::Place PlaceOf(SceneObject& element) {
+  return [rect = engine::Ref<engine::UiRect>(engine::UiRect::Of(element))]() -> std::optional<engine::Rect> {
+    if (!rect || engine::Time().scale == 0) return std::nullopt;
+    return rect->ScreenRect();
+  };
+}
+
+void AddStick(SceneObject& area, SceneObject& player) {
+  const engine::BoxStyle dish{.color = CurrentTheme().ink.WithAlpha(0.25f),
+                              .radius = kPill,
+                              .borderWidth = kRim,
+                              .borderColor = engine::kWhite.WithAlpha(0.7f)};
+  SceneObject& base =
+      Box(area, "Stick", dish, Placement::Centred(anchor::kBottomLeft, kStickCentre, Vec2(kStickSize))).Object();
+  SceneObject& handle = AddElement(base, "Handle", Placement::Flowing(Vec2(kHandleSize)));
+  Slab(handle, Tone::Plain, kPill);
+
+  auto& stick = base.Add<character::MobileJoystick>();
+  stick.player = player;
+  stick.m_BackgroundRect = engine::UiRect::Of(base);
+  stick.m_HandleStickRect = engine::UiRect::Of(handle);
+  stick.m_MoveRange = kHandleTravel;
+  engine::Shared<engine::DesktopControls>().joystick = PlaceOf(base);
+}
+
+SceneObject& Wire(SceneObject& face, InputButton kind, SceneObject& player) {
+  auto& button = face.Add<character::MobileButton>();
+  button.Button = kind;
+  button.player = player;
+  button.m_TargetGraphic = face.Find("Face")->Get<engine::UiBox>();
+  button.PressedColor = kPressedTint;
+  return face;
+}
+
+void AddActionButtons(SceneObject& area, SceneObject& player) {
+  for (const auto& [kind, icon, caption, centre, size, tone] : kActionButtons) {
+    SceneObject& face = IconButtonFace(area, icon, {.tone = tone, .size = size, .round = true, .caption = caption});
+    PinCentre(Wire(face, kind, player), anchor::kBottomRight, centre);
+    if (kind == InputButton::Jump) engine::Shared<engine::DesktopControls>().jumpButton = PlaceOf(face);
+  }
+}
+
+void AddHealthBar(SceneObject& area, SceneObject& player) {
+  const Theme& theme = CurrentTheme();
+  const Theme::Surface& red = theme.Of(Tone::Danger);
+  SceneObject& row = Pin(Row(area, {.gap = kGap / 2}), anchor::kTopLeft, {kMargin, -kMargin});
+  Icon(row, "heart").tint = red.top;
+  SceneObject& track =
+      Box(row, "Health", {.color = theme.ink, .radius = kPill}, Placement::Flowing(kHealthBarSize)).Object();
+
+  auto& bar = track.Add<character::HealthBarUI>();
+  bar.healthBar =
+      Box(track, "Fill", {.color = red.top, .bottomColor = red.bottom, .radius = kPill}, Placement::Filling(kRim));
+  bar.characterHealth = player.Get<character::Health>();
+}
+
+void AddPauseMenu(SceneObject& screen, SceneObject& player) {
+  SceneObject& menu = Box(screen, "Pause menu", {.color = CurrentTheme().shade}).Object();
+  engine::UiRect::Of(menu).blocksTouches = true;
+  SceneObject& card = Card(menu, Tone::Sea, engine::Flow::Column, {.padding = Vec2(2 * kGap)});
+  Label(card, "Paused", {.size = kTitleText});
+  Label(card, kKeyHelp, {.size = kSmallText});
+  auto& resume = TextButton<engine::UiButton>(card, "Resume", {.icon = "play"});
+
+  auto* pause = player.Get<character::PauseComponent>();
+  resume.onClick.Add(pause, [pause] { pause->OnPause(false); });
+  pause->pauseMenu = menu;
+  menu.SetActive(false);
+}
+
+}  // namespace
+
+SceneObject& AddHud(SceneObject& player) {
+  SceneObject& screen = engine::CreateObject("Yard controls");
+  screen.Add<engine::Canvas>(order::kReadouts);
+  screen.Add<game::CameraControllMobile>().player = player;
+
+  SceneObject& area = SafeArea(screen);
+  AddStick(area, player);
+  AddActionButtons(area, player);
+  AddHealthBar(area, player);
+  Pin(Wire(IconButtonFace(area, "pause", {}), InputButton::Pause, player), anchor::kTopRight, Vec2(-kMargin));
+  AddPauseMenu(screen, player);
+  return Pin(Named(Column(area), "Hints"), anchor::kTop, {0, -kHintLift});
+}
+
+}  // namespace content::yard
