@@ -8,7 +8,9 @@ namespace {
 /// Kept to an obstacle, so that the next cast does not start inside it.
 constexpr float kClearance = 0.02f;
 /// A target that is suddenly this far away was teleported, and the camera cuts to it.
-constexpr float kTeleportDistance = 8;
+constexpr float kTeleportDistance = 10;
+/// Along each axis, so that the fastest run and the highest jump stay in the picture.
+constexpr float kLongestLag = 1.2f;
 /// Surfaces flatter than this are floors or ceilings, which the boom bends along.
 constexpr float kLevelNormalY = 0.7f;
 
@@ -50,6 +52,7 @@ Vec3 ThirdPersonFollow::Trail(Vec3 goal, float deltaTime) {
     const float seconds = kUp[axis] != 0 ? riseTime : followTime;
     position[axis] = SmoothDamp(position[axis], goal[axis], trailVelocity_[axis], seconds, deltaTime);
   }
+  position = glm::clamp(position, goal - kLongestLag, goal + kLongestLag);
   return position;
 }
 

@@ -51,6 +51,14 @@ TEST_F(Following, KeepsItsDistanceUnderARoofAndOverTheFloor) {
   EXPECT_LT(Eye().z, -5);
 }
 
+TEST_F(Following, KeepsATargetThatShootsUpInThePicture) {
+  for (int frame = 0; frame < 60; ++frame) {
+    target.SetPosition(target.Position() + kUp * (45 * frameTime));
+    Step();
+    ASSERT_TRUE(CurrentDevice().SafeArea().Contains(camera.WorldToScreen(target.Position() + kUp * 1.5f).value()));
+  }
+}
+
 TEST_F(Following, CutsToATargetThatWasTeleported) {
   target.SetPosition({100, 0.3f, 0});
   Step();
