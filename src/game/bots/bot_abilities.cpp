@@ -1,0 +1,22 @@
+#include "game/bots/bot_abilities.h"
+
+#include "engine/core/random.h"
+#include "game/bots/bot_control.h"
+
+namespace game {
+namespace {
+
+constexpr int kLowestLevel = 50;
+constexpr int kHighestLevel = 179;
+
+}  // namespace
+
+void BotUpgrade::OnStart() {
+  botControl = Object().Get<BotControl>();
+  SpeedValue =
+      upgradeDataSO->GetValueFixed(catalog::UpgradeType::Speed, engine::Random().Int(kLowestLevel, kHighestLevel + 1));
+}
+
+float BotUpgrade::ErrandBonus() const { return botControl->IsOnErrand() ? SpeedValue : 0; }
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "catalog/upgrade_data_so.h"
+#include "engine/graphics/text.h"
+#include "engine/scene/scene_object.h"
+
+namespace game {
+
+/// One offer of the speed or the jump shop: so many levels, for gold or for an advertisement.
+/// Every price and every purchase starts from the level saved at that moment.
+class ShopItem : public engine::Component {
+ public:
+  const catalog::UpgradeDataSO* upgradeDataSO = nullptr;
+  int addLevel;
+  engine::Ref<engine::Text> textCost;
+  engine::Ref<engine::SceneObject> btnReward;
+  bool isTutorial = false;                        ///< The offer that the tutorial points at.
+  engine::Ref<engine::SceneObject> handTutorial;  ///< Optional.
+
+ protected:
+  static constexpr const char* kRewardPlacement = "Brainrot Reward";
+
+  ShopItem(catalog::UpgradeType track, int levels) : addLevel(levels), track_(track) {}
+
+  virtual int currentLevel() const = 0;
+  /// Saves the level and refreshes the shop.
+  virtual void SaveLevel(int level) = 0;
+
+  /// Fills in the price, the tutorial's hand and the levels before and after.
+  void ShowOffer(engine::Text& current, engine::Text& reaching);
+  /// False, with a toast, when the gold is short.
+  bool BuyWithGold();
+  void GrantLevels(bool bought);
+
+  bool IsTutorialTarget() const;
+  void HideHand();
+
+ private:
+  foundation::Money Price() const { return upgradeDataSO->GetTotalCost(track_, currentLevel(), addLevel); }
+
+  catalog::UpgradeType track_;
+};
+
+}  // namespace game

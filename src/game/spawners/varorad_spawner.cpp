@@ -1,0 +1,28 @@
+#include "game/spawners/varorad_spawner.h"
+
+#include "foundation/pools/object_pool_extensions.h"
+#include "foundation/save/save_data_manager.h"
+#include "game/spawners/wave.h"
+
+namespace game {
+
+void VaroradSpawner::SetUpObj(engine::SceneObject& object) {
+  tsunamis.emplace_back(object);
+  RandomSpawner::SetUpObj(object);
+  if (auto* mover = object.Get<AutoForwardMove>()) mover->TargetSetup(endTarget);
+}
+
+engine::Prefab VaroradSpawner::GetRandomPoolTagByWeight() const {
+  if (!poolTags.empty() && !foundation::SaveDataManager::Global->IsCompleteTutorial())
+    return poolTags.front().poolObject;
+  return RandomSpawner::GetRandomPoolTagByWeight();
+}
+
+void EndPoint::OnTriggerEnter(engine::Collider& other) {
+  engine::SceneObject& wave = other.Object();
+  if (!targetLayer.Contains(wave.layer)) return;
+  std::erase(VaroradSpawner::Global->tsunamis, &wave);
+  foundation::ObjectPoolExtensions::Recycle(wave);
+}
+
+}  // namespace game
