@@ -1,14 +1,11 @@
 #include "game/controls/player_input_source.h"
 
-#include "character/tags.h"
-#include "engine/scene/scene.h"
 #include "foundation/events/observer.h"
+#include "game/bases/game_control.h"
 
 namespace game {
 
 using foundation::Observer;
-
-constexpr std::string_view kPlayerInitTopic = "PlayerInit";
 
 void PlayerInputSource::OnStart() {
   Observer::Instance().AddObserver(kPlayerInitTopic, {this, &PlayerInputSource::FindPlayer});
@@ -19,7 +16,7 @@ void PlayerInputSource::OnDestroy() {
 }
 
 void PlayerInputSource::FindPlayer() {
-  if (engine::SceneObject* tagged = engine::CurrentScene().FindTagged(character::kPlayerTag)) player = tagged;
+  if (GameControl::Global) player = GameControl::Global->Player;
 }
 
 void PlayerInputSource::SendToPlayer(std::string_view message, engine::Vec2 value) {

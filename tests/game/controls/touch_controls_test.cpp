@@ -1,4 +1,5 @@
 #include "engine/ui/canvas.h"
+#include "game/bases/game_control.h"
 #include "game/controls/camera_controll_mobile.h"
 #include "game/controls/joystick_custom.h"
 #include "support/fingers.h"
@@ -35,8 +36,12 @@ class TouchControls : public support::EngineTest {
     SceneObject& button =
         AddElement(screen, "Button", Placement::Pinned(engine::anchor::kTopRight, Vec2(0), Vec2(100)));
     engine::UiRect::Of(button).blocksTouches = true;
-    stick.player = swipe.player = player.Object();
     Step();
+
+    // Switched off, the controller only registers the player and sets no match up.
+    const engine::Prefab match("Match", [](SceneObject& root) { GameControl::Global = root.Add<GameControl>(); });
+    engine::InstantiateInactive(match);
+    GameControl::Global->SubcribePlayer(player.Object());
   }
 
   Receiver& player = support::Make<Receiver>();
