@@ -9,6 +9,7 @@
 #include "content/figure.h"
 #include "content/ragdoll_bones.h"
 #include "engine/device/key_actions.h"
+#include "game/player/step_rigid.h"
 
 namespace content::yard {
 namespace {
@@ -20,6 +21,9 @@ namespace messages = character::messages;
 
 constexpr float kJoggingSpeed = 3.5f;
 constexpr float kArrivalDistance = 0.6f;
+constexpr float kAnkleHeight = 0.03f;
+constexpr float kKneeHeight = 0.45f;
+constexpr float kStepReach = 0.5f;
 
 /// The stick and the jump button get their keys from the host, as they do in the game.
 constexpr std::pair<std::string_view, Key> kKeys[] = {{messages::kWalk, Key::Shift}, {messages::kCrouch, Key::C},
@@ -55,6 +59,16 @@ class RouteFollower : public engine::Component {
   engine::Ref<character::AbilityScheduler> scheduler_;
 };
 
+void AddStepClimbing(SceneObject& root) {
+  auto& steps = root.Add<game::StepRigid>();
+  steps.rb = root.Get<engine::RigidBody>();
+  steps.ability = root.Get<character::AbilityScheduler>();
+  steps.stepDistance = kStepReach;
+  steps.stepLayerMask = kGroundLayers;
+  steps.lowerOrigin = root.AddChild("Lower step probe", engine::kUp * kAnkleHeight);
+  steps.upperOrigin = root.AddChild("Upper step probe", engine::kUp * kKneeHeight);
+}
+
 }  // namespace
 
 SceneObject& AddPlayer(Vec3 position) {
@@ -82,6 +96,7 @@ SceneObject& AddJogger(const engine::JsonNode& route) {
   AddFigure(jogger);
   AddRigidCharacterBody(jogger);
   AddAbility<Jog>(jogger, priority::kLocomotion).sprintSpeed = kJoggingSpeed;
+  AddStepClimbing(jogger);
   jogger.Add<RouteFollower>(points);
   return jogger;
 }
