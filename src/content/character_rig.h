@@ -13,7 +13,7 @@ namespace content {
 inline constexpr float kCharacterHeight = 1.8f;
 inline constexpr float kCharacterRadius = 0.3f;
 /// What a character stands on, and what is over its head.
-inline constexpr engine::LayerMask kGroundLayers{layers::kSolid, layers::kLedge};
+inline constexpr engine::LayerMask kGroundLayers{layers::kSolid, layers::kLedge, layers::kHurdle};
 
 /// Which ability takes over from which. Those that shrink the capsule outrank a jump, which would stand the character
 /// up into a low ceiling.
@@ -24,6 +24,7 @@ inline constexpr int kAir = 20;
 inline constexpr int kCrouch = 30;
 inline constexpr int kRoll = 40;
 inline constexpr int kCrawl = 50;
+inline constexpr int kTraversal = 60;  ///< Shared by all climbs and the like, so that none cuts another short.
 inline constexpr int kLookAround = 90;
 inline constexpr int kHit = 100;
 }  // namespace priority
