@@ -17,7 +17,7 @@ using engine::SceneObject;
 
 constexpr engine::LayerMask kObstacles = kGroundLayers | engine::LayerMask{layers::kFence};
 constexpr engine::Vec3 kGrabPoint{0, 1.6f, 0};
-constexpr engine::Vec3 kWristOnLedge{0.02f, 0.04f, -0.04f};
+constexpr engine::Vec3 kWristOnLedge{0.02f, 0.04f, 0};
 constexpr float kStandingInset = 0.5f;  ///< How far beyond the edge the climbing clip ends.
 constexpr float kHopSearchHeight = 1.6f;
 constexpr float kLadderReach = 0.6f;
@@ -33,7 +33,6 @@ void AddLedgeClimbing(SceneObject& root, SceneObject& grabReference) {
   climb.offsetOnLedge = kHangOffset;
   climb._context.ClimbUp.GroundLayers = kObstacles;
   climb._context.ClimbUp.horizontalOffset = kStandingInset;
-  climb._context.ClimbUp.minHeight = kCharacterHeight;
   climb._context.ClimbJump.jumpObstacleMask = {layers::kSolid, layers::kFence};
   climb._context.ClimbJump.maxHeight = kHopSearchHeight;
 

@@ -33,15 +33,16 @@ constexpr engine::Color kRungColor{0.95f, 0.78f, 0.45f, 1};
 /// The fade into the clip that climbs out swallows this much of its rise.
 constexpr float kClimbOutLoss = 0.08f;
 
-constexpr Vec3 kWallRunVolume{1.6f, 3, 1.6f};
+constexpr Vec3 kWallRunVolume{1.6f, 1, 2};
+constexpr float kWallRunTakeOff = 0.6f;  ///< The height of the feet at which the head enters that volume.
 constexpr float kWallRunStandOff = 0.04f;
 
 constexpr float kCrateSize = 1.4f;  ///< As in assets/models/.
 constexpr float kCrateMass = 20;
 constexpr float kCrateFriction = 0.1f;
-constexpr float kGripDistance = 0.56f;  ///< From the crate's face to the character.
+constexpr float kGripDistance = 0.68f;  ///< From the crate's face to the character.
 constexpr Vec3 kGripVolume{kCrateSize, 1, 1};
-constexpr Vec3 kRightWrist{0.3f, 1.1f, 0.48f};
+constexpr Vec3 kRightWrist{0.3f, 1.15f, 0.6f};
 constexpr Vec3 kPalmsFlat{-165, 0, 0};
 constexpr float kStandInLift = 0.1f;  ///< Keeps the character's stand-in from dragging over the ground.
 
@@ -140,7 +141,8 @@ SceneObject& AddWallRunStart(SceneObject& parent, const engine::Pose& start, boo
   const Vec3 outOfWall = wallOnRight ? -engine::kRight : engine::kRight;
   SceneObject& object = AddMarker(parent, "Wall run", start);
   object.layer = layers::kRoute;
-  const Vec3 centre = (outOfWall + engine::kUp - engine::kForward) * kWallRunVolume / 2.0f;
+  const Vec3 centre = (outOfWall + engine::kUp - engine::kForward) * kWallRunVolume / 2.0f +
+                      engine::kUp * (kCharacterHeight + kWallRunTakeOff);
   object.Add<engine::BoxCollider>(kWallRunVolume, centre, ColliderRole::Trigger);
 
   auto& wall = object.Add<character::WallRunTrigger>();

@@ -6,6 +6,7 @@
 #include "character/controllers/input_messages.h"
 #include "character/tags.h"
 #include "content/character_rig.h"
+#include "content/climbing.h"
 #include "content/figure.h"
 #include "content/ragdoll_bones.h"
 #include "engine/device/key_actions.h"
@@ -78,6 +79,8 @@ SceneObject& AddPlayer(Vec3 position) {
   AddCharacterBody(player);
   AddRunAndJump(player);
   AddStances(player);
+  AddClimbing(player);
+  AddAcrobatics(player);
   AddFollowCamera(player.Add<character::HalvPlayerController>());
   player.Add<character::Health>();
   AddRagdoll(player);

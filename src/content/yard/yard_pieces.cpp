@@ -4,6 +4,7 @@
 #include "content/layers.h"
 #include "content/ui/labels.h"
 #include "content/ui/surfaces.h"
+#include "content/yard/climbing_pieces.h"
 #include "engine/graphics/model_library.h"
 #include "engine/graphics/model_renderer.h"
 #include "engine/graphics/world_sign.h"
@@ -24,12 +25,7 @@ constexpr float kSignTextSize = 0.55f;
 
 engine::Layer LayerOf(const JsonNode& piece) { return piece["climbable"].Or(false) ? layers::kLedge : layers::kSolid; }
 
-void AddSolidBox(Station& station, const Bounds& box, const JsonNode& piece) {
-  AddVolume(station, "Block", box, LayerOf(piece));
-  station.model.AddBox(box.Centre(), box.Size(), piece["color"].As<Color>());
-}
-
-void AddBlock(Station& station, const JsonNode& piece) { AddSolidBox(station, BoxOf(piece), piece); }
+void AddBlock(Station& station, const JsonNode& piece) { AddSolidBox(station, BoxOf(piece), piece, LayerOf(piece)); }
 
 /// Rises from the z of "from" to the z of "to".
 void AddRamp(Station& station, const JsonNode& piece) {
@@ -50,7 +46,7 @@ void AddStairs(Station& station, const JsonNode& piece) {
   const Vec3 step = box.Size() / steps;
   for (float i = 0; i < steps; ++i) {
     const Vec3 min = box.min + engine::kForward * (step.z * i);
-    AddSolidBox(station, {min, min + Vec3(box.Size().x, step.y * (i + 1), step.z)}, piece);
+    AddSolidBox(station, {min, min + Vec3(box.Size().x, step.y * (i + 1), step.z)}, piece, LayerOf(piece));
   }
 }
 
@@ -98,8 +94,20 @@ struct PieceKind {
 };
 
 constexpr PieceKind kPieceKinds[] = {
-    {"block", AddBlock},           {"ramp", AddRamp},     {"stairs", AddStairs}, {"fence", AddFence},
-    {"decoration", AddDecoration}, {"spikes", AddSpikes}, {"sign", AddSign},     {"hint", AddHint},
+    {"block", AddBlock},
+    {"ramp", AddRamp},
+    {"stairs", AddStairs},
+    {"fence", AddFence},
+    {"decoration", AddDecoration},
+    {"spikes", AddSpikes},
+    {"sign", AddSign},
+    {"hint", AddHint},
+    {"hold", AddHold},
+    {"moving hold", AddMovingHold},
+    {"hurdle", AddHurdle},
+    {"ladder", AddLadderPiece},
+    {"wall run", AddWallRunPiece},
+    {"crate", AddCratePiece},
 };
 
 void AddPiece(Station& station, const JsonNode& piece) {
@@ -114,6 +122,11 @@ Bounds BoxOf(const JsonNode& piece) {
   const Vec3 from = piece["from"].As<Vec3>();
   const Vec3 to = piece["to"].As<Vec3>();
   return {glm::min(from, to), glm::max(from, to)};
+}
+
+SceneObject& AddSolidBox(Station& station, const Bounds& box, const JsonNode& piece, engine::Layer layer) {
+  station.model.AddBox(box.Centre(), box.Size(), piece["color"].As<Color>());
+  return AddVolume(station, "Block", box, layer);
 }
 
 void AddStations(const JsonNode& stations, SceneObject& hintArea) {

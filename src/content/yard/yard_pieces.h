@@ -27,6 +27,10 @@ engine::SceneObject& AddVolume(Station& station, std::string name, const engine:
   return object;
 }
 
+/// A box in the piece's "color" that is both seen and solid.
+engine::SceneObject& AddSolidBox(Station& station, const engine::Bounds& box, const engine::JsonNode& piece,
+                                 engine::Layer layer);
+
 /// Builds each entry of a list of stations: a "name", a place "at", and "pieces", each with a "kind".
 void AddStations(const engine::JsonNode& stations, engine::SceneObject& hintArea);
 

@@ -109,7 +109,7 @@ TEST_F(Traversal, RunsLevelAlongAWallFromARisingJump) {
   Run(1);
   EXPECT_NEAR(Position().z, 2, 0.01f) << "a fall starts no run";
 
-  PutAt({0, 0.02f, 0});
+  PutAt({0, 0.02f, 1});
   Step(2);
   JumpForwards();
   ASSERT_TRUE(Begins<WallRun>());
@@ -132,15 +132,15 @@ TEST_F(Traversal, PushesAndPullsACrateWithBothHandsButNotIntoAWall) {
   Send("OnInteract");
   Run(0.6f);
   EXPECT_THAT(MeasureVelocity(), IsNear(Vec3(0, 0, 2), 0.15f));
-  EXPECT_THAT(Position() - crate.Position(), IsNear(Vec3(0, 0, -1.26f), 0.05f));
-  EXPECT_THAT(At(Bone::HandL), IsNear(crate.Position() + Vec3(-0.3f, 1.1f, -0.78f), 0.05f));
+  EXPECT_THAT(Position() - crate.Position(), IsNear(Vec3(0, 0, -1.38f), 0.05f));
+  EXPECT_THAT(At(Bone::HandL), IsNear(crate.Position() + Vec3(-0.3f, 1.15f, -0.78f), 0.05f));
 
   Stick(0, -1);
   Run(0.2f);
   EXPECT_THAT(MeasureVelocity(), IsNear(Vec3(0, 0, -2), 0.15f));
   Run(3);
   EXPECT_NEAR(Position().z, -1.7f, 0.05f);
-  EXPECT_NEAR(crate.Position().z, -0.44f, 0.05f);
+  EXPECT_NEAR(crate.Position().z, -0.32f, 0.05f);
 
   Send("OnInteract");
   Stick(1, 0);
@@ -161,7 +161,7 @@ TEST_F(Traversal, AMoveThatIsCutShortAtAnyMomentGivesTheBodyBack) {
   AddClimbable({58, 0, -3}, {62, 4, 1.5f});
 
   for (const Vec3 start :
-       {Vec3(10, 1.5f, 0.5f), {20, 0.6f, 0.5f}, {30, 1.2f, 0.6f}, {40, 0, 2.5f}, {50, 0.4f, 0.5f}, {60, 4.02f, 0.5f}}) {
+       {Vec3(10, 1.5f, 0.5f), {20, 0.6f, 0.5f}, {30, 1.2f, 0.6f}, {40, 0, 2.5f}, {50, 0.8f, 0.5f}, {60, 4.02f, 0.5f}}) {
     for (const int frames : {0, 14, 28, 60}) {
       SCOPED_TRACE(testing::Message() << "x " << start.x << ", after " << frames);
       PutAt(start);

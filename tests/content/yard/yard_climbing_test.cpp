@@ -1,0 +1,184 @@
+#include "character/abilities/push_ability.h"
+#include "character/abilities/wall_run.h"
+#include "character/ability_scheduler.h"
+#include "character/climbing/climb_ability.h"
+#include "content/character_rig.h"
+#include "content/yard/yard.h"
+#include "engine/core/random.h"
+#include "support/fingers.h"
+
+namespace content {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+using support::IsNear;
+
+constexpr Vec2 kAhead{0, 1};
+
+class YardClimbing : public support::EngineTest {
+ protected:
+  YardClimbing() {
+    engine::Scenes().Register(std::string(kYardScene), BuildYard);
+    engine::Scenes().Load(kYardScene);
+    Run(0.5f);
+    player = engine::CurrentScene().FindTagged("Player");
+  }
+
+  template <class Ability>
+  bool Doing() const {
+    return dynamic_cast<Ability*>(player->Get<character::AbilityScheduler>()->CurrentAbility()) != nullptr;
+  }
+
+  /// Positions are relative to the station from here on.
+  void GoTo(std::string_view name, Vec3 position) {
+    station = engine::CurrentScene().FindNamed(name)->Position();
+    player->Get<character::IMover>()->SetPosition(station + position);
+    player->SetRotation(engine::kNoRotation);
+    Run(0.2f);
+  }
+  Vec3 Position() const { return player->Position() - station; }
+
+  void Steer(Vec2 direction, float seconds) {
+    thumb.Press("Stick");
+    thumb.Drag(direction * 200.0f);
+    Run(seconds);
+    thumb.Lift();
+  }
+  void Jump(Vec2 direction, float seconds = 0.4f) {
+    thumb.Press("Stick");
+    thumb.Drag(direction * 200.0f);
+    Step(2);
+    finger.Tap("Jump");
+    Run(seconds);
+    thumb.Lift();
+  }
+  void ExpectHangingAt(Vec3 position) {
+    Run(1.2f);
+    EXPECT_TRUE(Doing<character::ClimbAbility>());
+    EXPECT_THAT(Position(), IsNear(position, 0.45f));
+  }
+
+  engine::Ref<engine::SceneObject> player;
+  Vec3 station{0};
+  support::Finger thumb{*this, 0};
+  support::Finger finger{*this, 1};
+};
+
+TEST_F(YardClimbing, EachStationOfTheFrontRowCanBeDoneByTouch) {
+  GoTo("Hurdles", {0, 0, -3});
+  Steer(kAhead, 2.8f);
+  EXPECT_GT(Position().z, 6);
+
+  for (const auto& [name, top] : {std::pair{"Low wall", 1.5f}, {"High wall", 3}}) {
+    GoTo(name, {0, 0, -1.5f});
+    Jump(kAhead);
+    Run(1.5f);
+    EXPECT_NEAR(Position().y, top, 0.05f) << name;
+  }
+
+  GoTo("Tower", {0, 0, -1.5f});
+  Jump(kAhead, 2.5f);
+  Run(1);
+  EXPECT_NEAR(Position().y, 4.2f, 0.05f);
+
+  GoTo("Crate corner", {0, 0, -0.3f});
+  finger.Tap("Grab");
+  Steer(kAhead, 1.5f);
+  finger.Tap("Grab");
+  Run(0.2f);
+  EXPECT_GT(engine::CurrentScene().FindNamed("Crate")->Position().z - station.z, 3);
+
+  GoTo("Long wall", {-0.8f, 0, 0.6f});
+  Jump(kAhead);
+  EXPECT_TRUE(Doing<character::WallRun>());
+}
+
+TEST_F(YardClimbing, TheHopWallLeadsAlongUpAndOntoItsTop) {
+  GoTo("Hop wall", {-4, 0, -1});
+  Jump(kAhead);
+  ExpectHangingAt({-4, 1.3f, -0.6f});
+  const struct {
+    Vec2 stick;
+    Vec3 end;
+  } hops[] = {
+      {{1, 0}, {-2, 1.3f, -0.6f}}, {{1, 0}, {0, 1.6f, -0.6f}}, {kAhead, {0, 2.5f, -0.6f}}, {kAhead, {0, 3.4f, -0.6f}}};
+  for (const auto& [stick, end] : hops) {
+    Jump(stick, 0.1f);
+    ExpectHangingAt(end);
+  }
+  Jump(kAhead, 0.1f);
+  Run(2);
+  EXPECT_NEAR(Position().y, 6, 0.05f);
+
+  GoTo("Hop wall", {2, 0, -1});
+  Jump(kAhead);
+  Run(1);
+  Jump({1, 0}, 0.6f);
+  ExpectHangingAt({4.9f, 2.6f, -0.6f});
+}
+
+TEST_F(YardClimbing, TheHouseTheGapAndTheFerryCarryAHangingFigure) {
+  GoTo("House", {0, 0, -1});
+  Jump(kAhead);
+  Steer({1, 0}, 1.5f);
+  Steer({0, -1}, 4);
+  Run(1);
+  EXPECT_TRUE(Doing<character::ClimbAbility>());
+  EXPECT_NEAR(Position().z, -3.59f, 0.01f) << "round the inner corner and the outer one";
+  finger.Tap("Drop");
+  Run(1);
+
+  GoTo("Gap", {0, 0, 1.5f});
+  Jump({1, 0});
+  ExpectHangingAt({1.4f, 1.3f, 1.5f});
+  Jump({-1, 0}, 0.1f);
+  ExpectHangingAt({-1.4f, 1.3f, 1.5f});
+  finger.Tap("Drop");
+  Run(1);
+
+  const engine::SceneObject& ferry = *engine::CurrentScene().FindNamed("Moving hold");
+  GoTo("Ferry", {-3, 0, -1});
+  ASSERT_TRUE(RunUntil([&] { return ferry.Position().x - station.x < -2.99f; }));
+  Jump(kAhead);
+  Run(3);
+  ExpectHangingAt({3, 1.8f, -0.6f});
+}
+
+TEST_F(YardClimbing, RandomInputNeverLeavesTheFigureStuckOrInsideAWall) {
+  constexpr const char* kStations[] = {"Hurdles",   "Low wall", "High wall", "Tower", "Crate corner",
+                                       "Long wall", "House",    "Hop wall",  "Gap",   "Ferry"};
+  constexpr const char* kButtons[] = {"Jump", "Jump", "Jump", "Jump", "Drop", "Grab", "Roll"};
+  engine::RandomNumbers random(8);
+  const auto insideAWall = [&] {
+    const auto core = character::CapsuleAbove(player->Position(), 0.1f, 0.9f, 0.15f);
+    return engine::Physics().FirstOverlap(core, {kGroundLayers, engine::Triggers::Ignore}) != nullptr;
+  };
+
+  for (int round = 0; round < 60; ++round) {
+    const char* name = kStations[round % std::size(kStations)];
+    SCOPED_TRACE(testing::Message() << "round " << round << " at " << name);
+    frameTime = round % 3 == 0 ? 1.0f / 20 : 1.0f / 60;
+    GoTo(name, {random.Float(-1.5f, 1.5f), 0, -1});
+    for (int move = 0; move < 25; ++move) {
+      finger.Tap(kButtons[random.Index(std::size(kButtons))]);
+      const Vec2 stick{random.Float(-1, 1), random.Float(-0.7f, 1)};
+      Steer(stick, random.Float(0.05f, 0.6f));
+      ASSERT_TRUE(std::isfinite(glm::length(Position())));
+      ASSERT_GT(Position().y, -1.2f);
+    }
+
+    const auto standsFree = [&] {
+      Run(1.5f);
+      return !Doing<character::TraversalAbility>() && player->Get<character::IMover>()->IsGrounded();
+    };
+    for (int attempt = 0; attempt < 8 && !standsFree(); ++attempt)
+      finger.Tap(Doing<character::PushAbility>() ? "Grab" : "Drop");
+    ASSERT_TRUE(standsFree());
+    ASSERT_FALSE(insideAWall());
+    ASSERT_TRUE(player->Get<character::Mover>()->UseGravity && player->Get<engine::CharacterCollider>()->Enabled());
+  }
+}
+
+}  // namespace
+}  // namespace content
