@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/ui/surfaces.h"
+#include "engine/ui/ui_control.h"
 #include "widgets/buttons/hold_button.h"
 #include "widgets/buttons/master_button.h"
 

@@ -30,23 +30,32 @@ SceneObject& TitleBar(SceneObject& parent, std::string_view title, std::string i
   return bar;
 }
 
-widgets::MasterButton& CloseButton(SceneObject& parent) {
+SceneObject& CloseButtonFace(SceneObject& parent) {
   // The font's letter is much bolder than the icon of a cross.
-  auto& button = TextButton(parent, "X", {.tone = Tone::Danger, .height = kTouchSize});
-  engine::UiRect::Of(button.Object()).size.x = kTouchSize;
-  TextOf(button.Object()).SetFontSize(kLargeText);
-  return Named(button, "Close");
+  SceneObject& face = TextButtonFace(parent, "X", {.tone = Tone::Danger, .height = kTouchSize});
+  engine::UiRect::Of(face).size.x = kTouchSize;
+  TextOf(face).SetFontSize(kLargeText);
+  return Named(face, "Close");
+}
+
+widgets::MasterButton& CloseButton(SceneObject& card) {
+  return PinCentre(CloseButtonFace(card), anchor::kTopRight, {-20, -16}).Add<widgets::MasterButton>();
+}
+
+DialogParts DialogCard(SceneObject& parent, const DialogOptions& options) {
+  SceneObject& card =
+      Card(parent, options.tone, engine::Flow::Column,
+           {.size = {options.width, 0}, .gap = 8, .padding = Vec2(kFrameWidth), .across = Align::Stretch});
+  TitleBar(card, options.title, options.icon);
+  DialogParts parts{card, Paper(card, options.tone)};
+  if (options.closable) parts.close = CloseButton(card);
+  return parts;
 }
 
 DialogParts Dialog(widgets::ScreenUI& panel, const DialogOptions& options) {
   if (options.dimsWorld) panel.bg = Backdrop(panel.Object());
-  SceneObject& card =
-      Card(SafeArea(panel.Object()), options.tone, engine::Flow::Column,
-           {.size = {options.width, 0}, .gap = 8, .padding = Vec2(kFrameWidth), .across = Align::Stretch});
-  panel.popupAnimator = card.Add<widgets::PopupAnimator>();
-  TitleBar(card, options.title, options.icon);
-  DialogParts parts{card, Paper(card, options.tone)};
-  if (options.closable) parts.close = PinCentre(CloseButton(card), anchor::kTopRight, {-20, -16});
+  DialogParts parts = DialogCard(options.room ? *options.room : SafeArea(panel.Object()), options);
+  panel.popupAnimator = parts.card.Add<widgets::PopupAnimator>();
   return parts;
 }
 

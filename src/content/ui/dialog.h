@@ -11,8 +11,10 @@ engine::UiGroup& Backdrop(SceneObject& parent);
 
 /// An icon and a title, side by side.
 SceneObject& TitleBar(SceneObject& parent, std::string_view title, std::string icon);
-/// The red button named "Close".
-widgets::MasterButton& CloseButton(SceneObject& parent);
+/// The look of the red button named "Close".
+SceneObject& CloseButtonFace(SceneObject& parent);
+/// That button, over the top right corner of a card.
+widgets::MasterButton& CloseButton(SceneObject& card);
 
 struct DialogOptions {
   std::string title;
@@ -20,7 +22,8 @@ struct DialogOptions {
   Tone tone = Tone::Sea;
   float width = 0;
   bool closable = true;
-  bool dimsWorld = true;  ///< With a backdrop, which fades in on game time.
+  bool dimsWorld = true;        ///< With a backdrop, which fades in on game time.
+  SceneObject* room = nullptr;  ///< What the card is centred in, if not the whole safe area.
 };
 
 struct DialogParts {
@@ -28,6 +31,9 @@ struct DialogParts {
   SceneObject& body;  ///< A column on paper, whose children are stretched to its width.
   engine::Ref<widgets::MasterButton> close;
 };
+
+/// The card alone, for something that is not a panel.
+DialogParts DialogCard(SceneObject& parent, const DialogOptions& options);
 
 /// The frame that every panel shares: backdrop, card, title bar and paper. It sets the panel's `bg` and
 /// `popupAnimator`.

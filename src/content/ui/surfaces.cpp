@@ -13,14 +13,20 @@ engine::UiBox& Box(SceneObject& parent, std::string name, const engine::BoxStyle
 }
 
 void Slab(SceneObject& element, Tone tone, float radius) {
-  const Theme& theme = CurrentTheme();
-  const Theme::Surface& surface = theme.Of(tone);
-  Box(element, "Lip", {.color = surface.lip, .radius = radius, .borderWidth = kRim, .borderColor = theme.ink},
+  Box(element, "Lip", {.radius = radius, .borderWidth = kRim, .borderColor = CurrentTheme().ink},
       Placement::Inset(0, -kLip, 0, 0));
-  Box(element, "Sheen", {.color = engine::Lerp(surface.top, engine::kWhite, 0.55f), .radius = radius - kRim},
-      Placement::Filling(kRim));
-  Box(element, "Face", {.color = surface.top, .bottomColor = surface.bottom, .radius = radius - kRim},
-      Placement::Inset(kRim, kRim - 0.5f, kRim, 2 * kRim));
+  Box(element, "Sheen", {.radius = radius - kRim}, Placement::Filling(kRim));
+  Box(element, "Face", {.radius = radius - kRim}, Placement::Inset(kRim, kRim - 0.5f, kRim, 2 * kRim));
+  Retone(element, tone);
+}
+
+void Retone(SceneObject& slab, Tone tone) {
+  const Theme::Surface& surface = CurrentTheme().Of(tone);
+  const auto styleOf = [&](std::string_view layer) -> auto& { return slab.Find(layer)->Get<engine::UiBox>()->style; };
+  styleOf("Lip").color = surface.lip;
+  styleOf("Sheen").color = engine::Lerp(surface.top, engine::kWhite, 0.55f);
+  styleOf("Face").color = surface.top;
+  styleOf("Face").bottomColor = surface.bottom;
 }
 
 SceneObject& Card(SceneObject& parent, Tone tone, engine::Flow flow, const StackOptions& options) {

@@ -12,6 +12,9 @@ engine::UiBox& Box(SceneObject& parent, std::string name, const engine::BoxStyle
 /// Call it before the element gets other children.
 void Slab(SceneObject& element, Tone tone, float radius);
 
+/// Gives an element that is painted as a slab another tone.
+void Retone(SceneObject& slab, Tone tone);
+
 /// A slab that holds a row or a column, and keeps touches from the world.
 SceneObject& Card(SceneObject& parent, Tone tone = Tone::Plain, engine::Flow flow = engine::Flow::Column,
                   const StackOptions& options = {.padding = Vec2(kGap)});

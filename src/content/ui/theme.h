@@ -37,6 +37,7 @@ const Theme& CurrentTheme();
 // In canvas units.
 inline constexpr float kTouchSize = 68;  ///< The least that a finger can be asked to hit.
 inline constexpr float kGap = 18;
+inline constexpr float kScreenMargin = 20;
 inline constexpr float kRim = 3.5f;  ///< The dark line round a surface.
 inline constexpr float kLip = 6;     ///< How thick a surface looks.
 inline constexpr float kPill = 999;  ///< A radius that rounds the ends fully.
@@ -46,7 +47,9 @@ inline constexpr float kSmallText = 24, kBodyText = 30, kLargeText = 38, kTitleT
 namespace order {
 inline constexpr int kReadouts = 0;  ///< Labels that stay on the screen beneath every panel.
 inline constexpr int kPanels = 10;
+inline constexpr int kWallet = 12;  ///< The money stays bright over a dialog.
 inline constexpr int kOpenList = 15;
+inline constexpr int kSmallAdvertisement = 17;
 inline constexpr int kLoadingScreen = 20;
 inline constexpr int kAboveLoadingScreen = 30;
 inline constexpr int kToast = 40;

@@ -6,9 +6,9 @@
 #include "character/controllers/mobile_joystick.h"
 #include "content/ui/buttons.h"
 #include "content/ui/labels.h"
+#include "content/ui/stick.h"
 #include "content/ui/surfaces.h"
 #include "engine/core/shared.h"
-#include "engine/core/time.h"
 #include "engine/device/desktop_controls.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_control.h"
@@ -22,7 +22,6 @@ using InputButton = character::MobileButton::InputButton;
 
 constexpr float kMargin = 28;
 constexpr float kStickSize = 220;
-constexpr float kHandleSize = 96;
 constexpr Vec2 kStickCentre{175, 165};
 constexpr float kHandleTravel = 0.6f;
 constexpr Vec2 kHealthBarSize{260, 28};
@@ -51,30 +50,14 @@ constexpr ActionButton kActionButtons[] = {
 constexpr std::string_view kKeyHelp =
     "WASD run, Shift walk, Space jump<br>C crouch, Z crawl, R roll, Q strafe<br>E grab, X drop, Esc pause";
 
-/// Where a key puts its finger: on the element, unless the pause menu covers it.
-engine::DesktopControls::Place PlaceOf(SceneObject& element) {
-  return [rect = engine::Ref<engine::UiRect>(engine::UiRect::Of(element))]() -> std::optional<engine::Rect> {
-    if (!rect || engine::Time().scale == 0) return std::nullopt;
-    return rect->ScreenRect();
-  };
-}
-
 void AddStick(SceneObject& area, SceneObject& player) {
-  const engine::BoxStyle dish{.color = CurrentTheme().ink.WithAlpha(0.25f),
-                              .radius = kPill,
-                              .borderWidth = kRim,
-                              .borderColor = engine::kWhite.WithAlpha(0.7f)};
-  SceneObject& base =
-      Box(area, "Stick", dish, Placement::Centred(anchor::kBottomLeft, kStickCentre, Vec2(kStickSize))).Object();
-  SceneObject& handle = AddElement(base, "Handle", Placement::Flowing(Vec2(kHandleSize)));
-  Slab(handle, Tone::Plain, kPill);
-
+  const auto [base, handle] = Stick(area, kStickCentre, kStickSize);
   auto& stick = base.Add<character::MobileJoystick>();
   stick.player = player;
   stick.m_BackgroundRect = engine::UiRect::Of(base);
   stick.m_HandleStickRect = engine::UiRect::Of(handle);
   stick.m_MoveRange = kHandleTravel;
-  engine::Shared<engine::DesktopControls>().joystick = PlaceOf(base);
+  engine::Shared<engine::DesktopControls>().joystick = KeyTarget(base);
 }
 
 SceneObject& Wire(SceneObject& face, InputButton kind, SceneObject& player) {
@@ -90,7 +73,7 @@ void AddActionButtons(SceneObject& area, SceneObject& player) {
   for (const auto& [kind, icon, caption, centre, size, tone] : kActionButtons) {
     SceneObject& face = IconButtonFace(area, icon, {.tone = tone, .size = size, .round = true, .caption = caption});
     PinCentre(Wire(face, kind, player), anchor::kBottomRight, centre);
-    if (kind == InputButton::Jump) engine::Shared<engine::DesktopControls>().jumpButton = PlaceOf(face);
+    if (kind == InputButton::Jump) engine::Shared<engine::DesktopControls>().jumpButton = KeyTarget(face);
   }
 }
 

@@ -101,6 +101,7 @@ void InventoryUI::SetButtonState() {
 
 void InventoryUI::UpdateButtonUI(SkinButtonState state, const SkinData* skin) {
   canInteract = state != SkinButtonState::Equipped;
+  onButtonState.Raise(state);
   if (state == SkinButtonState::Buy) return txtButton->SetText(std::to_string(skin->goldValue));
   txtButton->SetText(canInteract ? "Equip" : "Equiped");
 }

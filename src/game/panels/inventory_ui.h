@@ -39,6 +39,7 @@ class InventoryUI : public widgets::ScreenUI {
   engine::Prefab itemPrefab;
   engine::Ref<engine::SceneObject> content;  ///< The parent of the cells.
   engine::Ref<engine::Text> txtButton;
+  engine::Event<SkinButtonState> onButtonState;  ///< For the look of the action button.
   std::string keyShow = "show_ads_dialog";
 
   void OnShow() override;
