@@ -3,17 +3,15 @@
 #include "content/audio.h"
 #include "content/panels/house_cards.h"
 #include "content/panels/panel_layouts.h"
-#include "content/panels/scene_overlay.h"
 #include "content/ui/shell.h"
+#include "content/world/game_scene.h"
 #include "content/yard/yard.h"
 #include "engine/core/resources.h"
-#include "engine/graphics/camera.h"
 #include "engine/scene/scene_loader.h"
 #include "foundation/save/save_data_manager.h"
 #include "foundation/singletons/singleton_loader.h"
 #include "foundation/timers/time_manager.h"
 #include "game/ads/show_ads_manager.h"
-#include "game/bases/game_control.h"
 #include "game/panels/cheat_ui.h"
 #include "game/panels/no_internet_ui.h"
 #include "providers/local/local_providers.h"
@@ -77,12 +75,6 @@ void BuildFirstScene(bool cheats) {
       {"Loading screen", [](SceneObject& root) { panels::BuildLoadingScreen(root, kGameScene); }},
   };
   if (cheats) loader.gameSingleton.emplace_back("Cheat key", BuildCheatKey);
-}
-
-void BuildGameScene() {
-  engine::CreateObject("Main camera").Add<engine::Camera>();
-  BuildSceneOverlay();
-  engine::CreateObject("Game control").Add<game::GameControl>();
 }
 
 }  // namespace

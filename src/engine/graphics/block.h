@@ -21,6 +21,7 @@ struct Block {
   int slot = 0;         ///< Which of the model's materials it is drawn with.
   float glow = 0;       ///< 1 shows the plain colour whatever the light.
   bool mirror = false;  ///< Adds a twin across x = 0, on the bone of the other side.
+  bool solid = false;   ///< For whoever makes colliders of a model; drawing does not care.
   std::string bone{};   ///< The bone that a jointed renderer moves it with.
 };
 

@@ -27,6 +27,7 @@ Block ReadBlock(const JsonNode& node) {
           .slot = ReadSlot(node["slot"]),
           .glow = node["glow"] ? node["glow"].NumberIn(0, 1) : 0,
           .mirror = node["mirror"].Or(false),
+          .solid = node["solid"].Or(false),
           .bone = node["bone"].Or("")};
 }
 

@@ -1,0 +1,67 @@
+#include "content/world/game_scene.h"
+
+#include "content/catalogs.h"
+#include "content/layers.h"
+#include "content/panels/scene_overlay.h"
+#include "content/world/bases.h"
+#include "content/world/brainrot_prefab.h"
+#include "content/world/characters.h"
+#include "content/world/course.h"
+#include "content/world/course_rules.h"
+#include "content/world/land.h"
+#include "content/world/plaza.h"
+#include "content/world/waves.h"
+#include "engine/core/assets.h"
+#include "engine/physics/physics.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/timers/tick_manager.h"
+#include "game/ads/ads_break_checker.h"
+#include "game/brainrots/tag_manager.h"
+#include "game/skins/skin_manager.h"
+#include "game/tracking/tracking_level.h"
+
+namespace content {
+namespace {
+
+using engine::CreateObject;
+
+/// Every pool starts empty and grows to what the game needs.
+void AddPool() {
+  auto& pools = CreateObject("ObjectPool").Add<foundation::ObjectPool>().startupPools;
+  pools.push_back({0, BrainrotPrefab()});
+  for (const catalog::ItemSO& item : GameCatalogs().brainrots.allBrainrot) pools.push_back({0, item.prefab});
+  for (const catalog::ItemSO& item : GameCatalogs().skins.skins) pools.push_back({0, item.prefab});
+}
+
+void AddManagers() {
+  CreateObject("Main camera").Add<engine::Camera>();
+  CreateObject("Tags").Add<game::TagManager>();
+  CreateObject("Ticks").Add<foundation::TickManager>();
+  AddPool();
+  CreateObject("Skins").Add<game::SkinManager>().skinDatabase = &GameCatalogs().skins;
+  CreateObject("Advertisement break").Add<game::AdsBreakChecker>();
+  CreateObject("Play time").Add<game::TrackingLevel>();
+}
+
+}  // namespace
+
+// The order is that of starting: the touch controls must be listening when a base makes the player.
+void BuildGameScene() {
+  const engine::JsonNode map = engine::ReadAsset("map.json");
+  const CoursePlan plan(map);
+  engine::Physics().contacts.Separate(layers::kZone, {layers::kZone});
+
+  AddManagers();
+  BuildSceneOverlay();
+  auto& control = CreateObject("Game").Add<game::GameControl>();
+  AddSea();
+  AddCourse(plan);
+  AddZones(plan, map["zoneCap"].As<int>());
+  AddCheckpoints(plan);
+  AddWaves(map["waves"], plan);
+  AddPlaza(map);
+  AddBotPaths(map["bots"]);
+  AddBases(control, map["bases"], BotPrefab(map["bots"]));
+}
+
+}  // namespace content

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "content/world/course_plan.h"
+
+namespace content {
+
+/// The wave spawner with its kinds of wave, and the end of their run.
+void AddWaves(const engine::JsonNode& waves, const CoursePlan& plan);
+
+}  // namespace content
