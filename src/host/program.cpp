@@ -89,6 +89,7 @@ void Play(const Options& options, const StartGame& startGame) {
   device.readCalendar = ReadCalendar;
   device.openUrl = OpenUrl;
   device.vibrate = std::bind_front(&Vibrator::Play, &vibrator);
+  device.cancelVibration = std::bind_front(&Vibrator::Cancel, &vibrator);
 
   Game game(options, options.seed.value_or(std::random_device()()), std::move(device), startGame);
   engine::Shared<KeyFingers>();

@@ -19,21 +19,21 @@ Vibrator::~Vibrator() {
   if (device_) SDL_HapticClose(device_);
 }
 
-void Vibrator::Play(std::span<const int64_t> pattern) {
+void Vibrator::Play(std::span<const int64_t> pattern, int repeatFrom) {
   if (!device_) return;
-  SDL_HapticRumbleStop(device_);
-  pulses_.clear();
-  auto start = std::chrono::steady_clock::now();
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    if (i % 2 == 1 && pattern[i] > 0) pulses_.push_back({start, static_cast<uint32_t>(pattern[i])});
-    start += std::chrono::milliseconds(pattern[i]);
-  }
+  Cancel();
+  pattern_ = VibrationPattern(pattern, repeatFrom);
+  start_ = Clock::now();
+}
+
+void Vibrator::Cancel() {
+  if (device_) SDL_HapticRumbleStop(device_);
+  pattern_ = {};
 }
 
 void Vibrator::Update() {
-  for (; !pulses_.empty() && pulses_.front().start <= std::chrono::steady_clock::now(); pulses_.pop_front()) {
-    SDL_HapticRumblePlay(device_, kStrength, pulses_.front().milliseconds);
-  }
+  const int64_t elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count();
+  if (const auto pulse = pattern_.TakePulse(elapsed)) SDL_HapticRumblePlay(device_, kStrength, static_cast<uint32_t>(*pulse));
 }
 
 }  // namespace host

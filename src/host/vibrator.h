@@ -1,8 +1,8 @@
 #pragma once
 
 #include <chrono>
-#include <deque>
-#include <span>
+
+#include "host/vibration_pattern.h"
 
 struct _SDL_Haptic;
 
@@ -15,19 +15,18 @@ class Vibrator {
   Vibrator(const Vibrator&) = delete;
   ~Vibrator();
 
-  /// Milliseconds, alternately still and vibrating. It replaces the pattern being played, so an empty one stops it.
-  void Play(std::span<const int64_t> pattern);
+  /// As `engine::Device::vibrate`.
+  void Play(std::span<const int64_t> pattern, int repeatFrom);
+  void Cancel();
   /// Call it every frame.
   void Update();
 
  private:
-  struct Pulse {
-    std::chrono::steady_clock::time_point start;
-    uint32_t milliseconds;
-  };
+  using Clock = std::chrono::steady_clock;
 
   _SDL_Haptic* device_ = nullptr;
-  std::deque<Pulse> pulses_;
+  VibrationPattern pattern_;
+  Clock::time_point start_;
 };
 
 }  // namespace host

@@ -21,7 +21,7 @@ class AudioTest : public support::EngineTest {
 
 TEST_F(AudioTest, EffectsAndVibrationObeyTheirSwitches) {
   int vibrations = 0;
-  engine::CurrentDevice().vibrate = [&](auto) { ++vibrations; };
+  engine::CurrentDevice().vibrate = [&](auto, auto) { ++vibrations; };
   for (const bool on : {false, true}) {
     save.SetSfx(on);
     save.SetVibration(on);

@@ -12,6 +12,9 @@ namespace engine {
 
 enum class Network { NotReachable, CarrierData, LocalNetwork };
 
+/// The `repeatFrom` of a vibration that is played once.
+inline constexpr int kNoRepeat = -1;
+
 struct SystemInfo {
   std::string model = "Desktop";
   std::string processor = "Unknown";
@@ -38,8 +41,10 @@ struct Device {
   double calendarAtStart = 1'800'000'000;
   std::function<double()> readCalendar;
 
-  /// Milliseconds, alternately still and vibrating, starting with still.
-  std::function<void(std::span<const int64_t> pattern)> vibrate = [](auto) {};
+  /// Milliseconds, alternately still and vibrating, starting with still. After its end the pattern goes on from the
+  /// index `repeatFrom`, if it has one. It replaces the pattern being played.
+  std::function<void(std::span<const int64_t> pattern, int repeatFrom)> vibrate = [](auto, auto) {};
+  std::function<void()> cancelVibration = [] {};
   std::function<void(std::string_view url)> openUrl = [](auto) {};
 
   /// The bridge to Android's classes: static integer fields by "class.field". Empty on any other system.

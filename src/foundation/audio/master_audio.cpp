@@ -51,7 +51,7 @@ void MasterAudio::PlayMusic(MusicType type, bool loop) {
 }
 
 void MasterAudio::PlayVibration() {
-  if (SaveDataManager::Global->GetVibration()) engine::CurrentDevice().vibrate(kVibration);
+  if (SaveDataManager::Global->GetVibration()) engine::CurrentDevice().vibrate(kVibration, engine::kNoRepeat);
 }
 
 }  // namespace foundation
