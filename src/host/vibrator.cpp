@@ -33,7 +33,8 @@ void Vibrator::Cancel() {
 
 void Vibrator::Update() {
   const int64_t elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count();
-  if (const auto pulse = pattern_.TakePulse(elapsed)) SDL_HapticRumblePlay(device_, kStrength, static_cast<uint32_t>(*pulse));
+  if (const auto pulse = pattern_.TakePulse(elapsed))
+    SDL_HapticRumblePlay(device_, kStrength, static_cast<uint32_t>(*pulse));
 }
 
 }  // namespace host

@@ -25,16 +25,20 @@ void BuildDebugScreen(VibrationTestUI& screen) {
 
 TEST_F(Vibration, ReachesTheDeviceWhileSwitchedOnAndCanAlwaysBeCancelled) {
   std::vector<std::string> calls;
-  engine::CurrentDevice().vibrate = [&](auto pattern, int repeat) { calls.push_back(fmt::format("{} from {}", fmt::join(pattern, " "), repeat)); };
+  engine::CurrentDevice().vibrate = [&](auto pattern, int repeat) {
+    calls.push_back(fmt::format("{} from {}", fmt::join(pattern, " "), repeat));
+  };
   engine::CurrentDevice().cancelVibration = [&] { calls.emplace_back("cancel"); };
   support::Make<VibrationTestUI>(BuildDebugScreen);
   Step();
 
   VibrationService::Custom(0.0129f);
   VibrationService::Pattern(std::array<int64_t, 2>{5, 10}, 0);
-  for (const char* control : {"Light", "Medium", "Heavy", "Pattern", "Enabled", "Light", "Pattern"}) support::Finger(*this).Tap(control);
+  for (const char* control : {"Light", "Medium", "Heavy", "Pattern", "Enabled", "Light", "Pattern"})
+    support::Finger(*this).Tap(control);
   VibrationService::Cancel();
-  EXPECT_THAT(calls, testing::ElementsAre("0 12 from -1", "5 10 from 0", "0 40 from -1", "0 80 from -1", "0 150 from -1", "0 40 80 40 from -1", "cancel"));
+  EXPECT_THAT(calls, testing::ElementsAre("0 12 from -1", "5 10 from 0", "0 40 from -1", "0 80 from -1",
+                                          "0 150 from -1", "0 40 80 40 from -1", "cancel"));
 }
 
 }  // namespace

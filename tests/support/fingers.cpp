@@ -1,5 +1,6 @@
 #include "support/fingers.h"
 
+#include "engine/graphics/text.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/ui_rect.h"
 
@@ -34,6 +35,10 @@ engine::SceneObject& Element(std::string_view path) {
   engine::SceneObject* element = FindElement(path);
   if (!element) throw std::runtime_error(fmt::format("no element \"{}\" is showing", path));
   return *element;
+}
+
+std::string TextOf(std::string_view path) {
+  return std::string(engine::Ref<engine::Text>(Element(path).GetInChildren<engine::Text>())->GetText());
 }
 
 engine::Vec2 CentreOf(std::string_view path) { return engine::UiRect::Of(Element(path)).ScreenRect().Centre(); }

@@ -10,6 +10,8 @@ namespace support {
 engine::SceneObject* FindElement(std::string_view path);
 /// The same, but it throws when there is none.
 engine::SceneObject& Element(std::string_view path);
+/// The first text in an element.
+std::string TextOf(std::string_view path);
 /// In pixels.
 engine::Vec2 CentreOf(std::string_view path);
 

@@ -1,7 +1,6 @@
 #include "support/game_test.h"
 
 #include "content/start_up.h"
-#include "engine/graphics/text.h"
 #include "game/bases/game_control.h"
 #include "game/player/tutorial_step.h"
 
@@ -59,10 +58,6 @@ engine::SceneObject& GameTest::Player() { return *game::GameControl::Global->Pla
 void GameTest::Tap(std::string_view path) {
   finger.Tap(path);
   Run(kSettleTime);
-}
-
-std::string GameTest::TextOf(std::string_view path) {
-  return std::string(engine::Ref<engine::Text>(Element(path).GetInChildren<engine::Text>())->GetText());
 }
 
 std::string GameTest::Toast() { return FindElement("Toast") ? TextOf("Toast") : ""; }

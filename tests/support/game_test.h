@@ -54,8 +54,7 @@ class GameTest : public EngineTest {
   /// Taps an element, and lets whatever that opens spring up.
   void Tap(std::string_view path);
 
-  /// The first text in an element.
-  static std::string TextOf(std::string_view path);
+  static std::string TextOf(std::string_view path) { return support::TextOf(path); }
   /// Empty while none shows.
   static std::string Toast();
 
