@@ -1,5 +1,6 @@
 #include "content/audio.h"
 
+#include "engine/audio/recipe.h"
 #include "foundation/audio/master_audio.h"
 
 namespace content {
@@ -20,6 +21,11 @@ void BuildMasterAudio(engine::SceneObject& root) {
                       {SFXType::SellBrainrot, {"sell_brainrot"}},
                       {SFXType::Jump, {"jump"}},
                       {SFXType::LevelUp, {"level_up"}}};
+
+  // A recipe is not read until it is heard; a mistake in one should stop the start, not the game.
+  for (const auto& entry : audio.musicEntries) engine::LoadRecipe(entry.clip.name);
+  for (const auto& entry : audio.sfxEntries) engine::LoadRecipe(entry.clip.name);
+  for (const auto& clip : {sounds::kFootstep, sounds::kWaveRoar}) engine::LoadRecipe(clip.name);
 }
 
 }  // namespace

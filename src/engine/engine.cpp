@@ -44,6 +44,11 @@ void Engine::RunFrame(float seconds) {
   }
   scene_.DestroyMarked();
   shared_.Run(&System::EndFrame);
+  if (abortReason_) throw DataError(*abortReason_);
+}
+
+void Engine::Abort(const DataError& error) {
+  if (!abortReason_) abortReason_ = error.what();
 }
 
 void Engine::SendPauseNotices() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/assets.h"
+#include "engine/core/guarded.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
@@ -41,7 +42,7 @@ class Engine {
   static bool Exists();
   static Engine& Current();
 
-  /// Runs one frame that took `seconds` of real time. Throws only when a scene cannot be built.
+  /// Runs one frame that took `seconds` of real time. Throws only when a scene cannot be built or an asset is broken.
   void RunFrame(float seconds);
 
   /// Pauses the game as a phone does, from the next frame until every `Suspend` has had its `Resume`: a pause notice,
@@ -50,6 +51,8 @@ class Engine {
   void Resume() { suspensions_ = std::max(suspensions_ - 1, 0); }
   bool Suspended() const { return suspended_; }
 
+  /// Lets the present frame, or the next, end by throwing the first such error.
+  void Abort(const DataError& error);
   /// Sends the quit notice, once.
   void Quit();
 
@@ -88,6 +91,7 @@ class Engine {
   int suspensions_ = 0;
   bool suspended_ = false;
   bool quit_ = false;
+  std::optional<std::string> abortReason_;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "host/key_fingers.h"
 
-#include "engine/core/log.h"
+#include "engine/core/guarded.h"
 #include "engine/core/shared.h"
 #include "engine/device/input.h"
 

@@ -33,7 +33,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
       ->type_name("WxH");
   app.add_option("--seed", options.seed, "Random seed")->type_name("N");
   app.add_option("--scene", options.scene, "The game, or the climbing yard")->check(CLI::IsMember({"game", "yard"}));
-  app.add_option("--remote-values", options.remoteValues, "Other remote values")->check(CLI::ExistingFile);
+  app.add_option("--remote-values", options.remoteValues, "Other remote values")->type_name("FILE");
   app.add_flag("--offline", options.offline, "Report no network");
   app.add_flag("--cheats", options.cheats, "F1 opens the debug panel");
   CLI::Option* frames =
@@ -51,6 +51,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   } catch (const CLI::CallForHelp&) {
     fmt::print("{}", app.help());
     return std::nullopt;
+  } catch (const std::runtime_error& mistake) {
+    throw std::runtime_error(fmt::format("{}\n\n{}", mistake.what(), app.help()));
   }
   return options;
 }

@@ -53,6 +53,12 @@ class Game {
 
   void RunFrame(float seconds) { engine_.RunFrame(seconds); }
 
+  /// Gives the program's exit code: a failure if the last attempt to save was one.
+  int Quit() {
+    engine_.Quit();
+    return engine::Preferences().LastFlushFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
+  }
+
  private:
   engine::FolderDisk disk_;
   engine::Engine engine_;
@@ -81,7 +87,7 @@ engine::Pose ListenerPose() {
   return camera ? camera->Object().WorldPose() : engine::Pose{};
 }
 
-void Play(const Options& options, const StartGame& startGame) {
+int Play(const Options& options, const StartGame& startGame) {
   Window window = Window::OnDisplay(options.size);
   Vibrator vibrator;
   engine::Device device = DeviceFor(options, &window);
@@ -107,31 +113,28 @@ void Play(const Options& options, const StartGame& startGame) {
     vibrator.Update();
     if (!events.Minimised()) screen.Draw();
   }
+  return game.Quit();
 }
 
 /// Without a window nothing is drawn.
-void RunFrames(const Options& options, const StartGame& startGame, Window* window) {
-  std::string summary;
-  {
-    Game game(options, options.seed.value_or(1), DeviceFor(options, window), startGame);
-    std::optional<Screen> screen;
-    if (window) screen.emplace(*window);
+int RunFrames(const Options& options, const StartGame& startGame, Window* window) {
+  Game game(options, options.seed.value_or(1), DeviceFor(options, window), startGame);
+  std::optional<Screen> screen;
+  if (window) screen.emplace(*window);
 
-    DrawCounts counts;
-    int frames = 0;
-    const Clock::time_point start = Clock::now();
-    do {
-      game.RunFrame(kFixedFrame);
-      if (screen) counts = screen->Draw();
-    } while (++frames < *options.frames && !quitSignalled);
-    const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
+  DrawCounts counts;
+  int frames = 0;
+  const Clock::time_point start = Clock::now();
+  do {
+    game.RunFrame(kFixedFrame);
+    if (screen) counts = screen->Draw();
+  } while (++frames < *options.frames && !quitSignalled);
+  const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
 
-    if (!options.screenshot.empty()) screen->Read().Save(options.screenshot);
-    summary = fmt::format("frames={} ms_per_frame={:.3f} draw_calls={} state={:016x}", frames, elapsed.count() / frames,
-                          counts.drawCalls, engine::CurrentScene().StateHash());
-  }
-  // Only now, so that nothing which the game logs as it quits comes after it.
-  fmt::print("{}\n", summary);
+  if (!options.screenshot.empty()) screen->Read().Save(options.screenshot);
+  const int exitCode = game.Quit();  // First, so that nothing which it logs comes after the summary.
+  fmt::print("frames={} ms_per_frame={:.3f} draw_calls={} state={:016x}\n", frames, elapsed.count() / frames, counts.drawCalls, engine::CurrentScene().StateHash());
+  return exitCode;
 }
 
 }  // namespace
@@ -141,15 +144,10 @@ int RunProgram(int argc, const char* const* argv, const StartGame& startGame) {
     const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) return EXIT_SUCCESS;
     CatchQuitSignals();
-    if (!options->frames) {
-      Play(*options, startGame);
-    } else if (options->headless) {
-      RunFrames(*options, startGame, nullptr);
-    } else {
-      Window window = Window::OffScreen();
-      RunFrames(*options, startGame, &window);
-    }
-    return EXIT_SUCCESS;
+    if (!options->frames) return Play(*options, startGame);
+    if (options->headless) return RunFrames(*options, startGame, nullptr);
+    Window window = Window::OffScreen();
+    return RunFrames(*options, startGame, &window);
   } catch (const std::exception& failure) {
     fmt::print(stderr, "tidehaul: {}\n", failure.what());
     return EXIT_FAILURE;

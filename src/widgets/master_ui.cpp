@@ -1,5 +1,6 @@
 #include "widgets/master_ui.h"
 
+#include "engine/core/guarded.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/type_name.h"

@@ -81,21 +81,36 @@ TEST_F(ProgramTest, ATerminationSignalQuitsInGoodOrder) {
 }
 
 TEST_F(ProgramTest, WhatStopsItIsOneLineAndAFailingExitCode) {
+  const auto expectOneLine = [this](std::vector<const char*> arguments, const char* complaint) {
+    EXPECT_NE(Launch(std::move(arguments)), 0) << complaint;
+    EXPECT_THAT(complaints, HasSubstr(complaint));
+    EXPECT_EQ(std::ranges::count(complaints, '\n'), 1) << complaints;
+  };
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
+  expectOneLine({}, "no display");
+  expectOneLine({"--frames", "1", "--screenshot", "/no/such/folder.png"}, "cannot write");
+
+  everyFrame = [] { engine::ReadAsset("missing.json"); };
+  expectOneLine({"--frames", "9", "--headless"}, "assets/missing.json");
+
+  std::filesystem::create_directory(folder / "preferences.json.new");
+  everyFrame = [] { engine::Preferences().Flush(); };
+  expectOneLine({"--frames", "1", "--headless"}, "could not be saved");
+}
+
+TEST_F(ProgramTest, AWrongOptionIsNamedAboveTheUsage) {
   const struct {
     std::vector<const char*> arguments;
     const char* complaint;
-  } cases[] = {{{}, "no display"},
-               {{"--size", "0x10"}, "--size"},
+  } cases[] = {{{"--size", "0x10"}, "--size"},
                {{"--size", "wide"}, "--size"},
                {{"--scene", "moon"}, "--scene"},
                {{"--frames", "-1"}, "--frames"},
-               {{"--headless"}, "--frames"},
-               {{"--frames", "1", "--screenshot", "/no/such/folder.png"}, "cannot write"}};
+               {{"--headless"}, "--frames"}};
   for (const auto& [arguments, complaint] : cases) {
     EXPECT_NE(Launch(arguments), 0) << complaint;
-    EXPECT_THAT(complaints, HasSubstr(complaint));
-    EXPECT_EQ(std::ranges::count(complaints, '\n'), 1) << complaints;
+    EXPECT_THAT(complaints.substr(0, complaints.find('\n')), HasSubstr(complaint));
+    EXPECT_THAT(complaints, HasSubstr("Usage: tidehaul"));
   }
 }
 

@@ -1,7 +1,7 @@
 #include "engine/animation/animation_system.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/log.h"
+#include "engine/core/guarded.h"
 #include "engine/core/time.h"
 
 namespace engine {

@@ -17,8 +17,8 @@
 
 namespace engine {
 
-/// Says which file and entry are wrong, and what was expected. Unlike other exceptions it is not swallowed while a
-/// scene is built: it stops start-up.
+/// Says which file and entry are wrong, and what was expected. Unless its thrower's caller catches it, it ends
+/// the run.
 class DataError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -34,17 +34,3 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 void Exception(const std::exception& exception);
 
 }  // namespace engine::log
-
-namespace engine {
-
-/// Runs a game callback. An exception is logged and ends that callback only.
-template <class Callback>
-void Guarded(Callback&& callback) {
-  try {
-    callback();
-  } catch (const std::exception& exception) {
-    log::Exception(exception);
-  }
-}
-
-}  // namespace engine

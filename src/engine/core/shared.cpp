@@ -1,6 +1,6 @@
 #include "engine/core/shared.h"
 
-#include "engine/core/log.h"
+#include "engine/core/guarded.h"
 
 namespace engine {
 

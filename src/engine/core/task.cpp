@@ -1,6 +1,6 @@
 #include "engine/core/task.h"
 
-#include "engine/core/log.h"
+#include "engine/core/guarded.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ void Task::Advance() {
     if (!routine_.IsOver()) return;
     routine_.await_resume();
   } catch (const std::exception& exception) {
-    log::Exception(exception);
+    ReportFailure(exception);
   }
   Cancel();
 }

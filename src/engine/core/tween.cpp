@@ -1,6 +1,6 @@
 #include "engine/core/tween.h"
 
-#include "engine/core/log.h"
+#include "engine/core/guarded.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -64,7 +64,7 @@ void TweenList::Advance() {
     try {
       if (tween.Running()) tween.Advance();
     } catch (const std::exception& exception) {
-      log::Exception(exception);
+      ReportFailure(exception);
       tween.Kill();
     }
   }

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/log.h"
+#include "engine/core/guarded.h"
 #include "engine/graphics/blob_shadow.h"
 #include "engine/graphics/model_renderer.h"
 #include "engine/graphics/overlay.h"

@@ -1,6 +1,6 @@
 #include "engine/physics/trigger_contacts.h"
 
-#include "engine/core/log.h"
+#include "engine/core/guarded.h"
 #include "engine/physics/proximity.h"
 
 namespace engine {

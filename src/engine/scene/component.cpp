@@ -1,6 +1,6 @@
 #include "engine/scene/component.h"
 
-#include "engine/core/log.h"
+#include "engine/core/guarded.h"
 #include "engine/scene/scene.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "engine/core/log.h"
+#include "engine/core/guarded.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/ui/pointer_router.h"
 
-#include "engine/core/log.h"
+#include "engine/core/guarded.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 

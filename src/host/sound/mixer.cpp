@@ -1,5 +1,6 @@
 #include "host/sound/mixer.h"
 
+#include "engine/core/guarded.h"
 #include "engine/engine.h"
 
 namespace host {

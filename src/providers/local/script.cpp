@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
+#include "engine/core/guarded.h"
 #include "engine/core/shared.h"
 #include "engine/core/time.h"
 
