@@ -4,7 +4,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tests bench -name '*.h' -o -name '*.cpp' 2>/dev/null)
 
-.PHONY: play test format check-format clean configure
+.PHONY: play test bench soak format check-format clean configure
 
 play: configure
 	cmake --build $(BUILD) --target tidehaul
@@ -18,6 +18,17 @@ play: configure
 test: configure
 	cmake --build $(BUILD)
 	ctest --preset $(PRESET) --parallel $$(nproc)
+
+bench: configure
+	cmake --build $(BUILD) --target tidehaul_bench
+	$(BUILD)/bench/tidehaul_bench $(ARGS)
+	@strip -o $(BUILD)/tidehaul.stripped $(BUILD)/tidehaul
+	@du -cLh --apparent-size $(BUILD)/tidehaul.stripped $(BUILD)/assets/ $(BUILD)/fonts | grep -v /assets/.
+
+# The long form of the tests that look for faults.
+soak: configure
+	cmake --build $(BUILD) --target play_tests
+	TIDEHAUL_SOAK=1 $(BUILD)/tests/play_tests --gtest_filter='Soak*' $(ARGS)
 
 format:
 	@clang-format -i $(SOURCES)

@@ -133,7 +133,8 @@ int RunFrames(const Options& options, const StartGame& startGame, Window* window
 
   if (!options.screenshot.empty()) screen->Read().Save(options.screenshot);
   const int exitCode = game.Quit();  // First, so that nothing which it logs comes after the summary.
-  fmt::print("frames={} ms_per_frame={:.3f} draw_calls={} state={:016x}\n", frames, elapsed.count() / frames, counts.drawCalls, engine::CurrentScene().StateHash());
+  fmt::print("frames={} ms_per_frame={:.3f} draw_calls={} state={:016x}\n", frames, elapsed.count() / frames,
+             counts.drawCalls, engine::CurrentScene().StateHash());
   return exitCode;
 }
 

@@ -9,7 +9,7 @@ TestEngine::~TestEngine() {
 
 void TestEngine::Start() {
   const auto keep = [this](engine::log::Level level, std::string_view line) { lines_[level].emplace_back(line); };
-  engine_.emplace(engine::EngineSetup{.disk = disk, .seed = seed_, .log = keep});
+  engine_.emplace(engine::EngineSetup{.disk = disk, .seed = seed_, .log = keep, .programFolder = programFolder});
 }
 
 void TestEngine::Step(int frames) {

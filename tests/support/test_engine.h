@@ -13,6 +13,7 @@ class TestEngine {
  public:
   MemoryDisk disk;
   float frameTime = 1.0f / 60;
+  std::filesystem::path programFolder = engine::FindProgramFolder();  ///< Counts from the next restart.
 
   explicit TestEngine(uint64_t seed = 1) : seed_(seed) { Start(); }
   ~TestEngine();
