@@ -1,7 +1,7 @@
 #include "content/catalogs.h"
 
-#include "content/figure.h"
 #include "content/idle_bob.h"
+#include "content/skin_looks.h"
 #include "engine/core/assets.h"
 #include "engine/core/shared.h"
 #include "engine/graphics/model_library.h"
@@ -16,12 +16,6 @@ void DressCreature(catalog::ItemSO& item, const engine::JsonNode& entry) {
   item.sprite = engine::Picture::Portrait(model);
   item.prefab = {item.name,
                  [model](engine::SceneObject& root) { root.Add<IdleBob>(model).drawDistance = kCreatureDrawDistance; }};
-}
-
-void DressSkin(catalog::ItemSO& item, const engine::JsonNode& entry) {
-  const std::string model = entry["model"].Or(item.id);
-  item.sprite = engine::Picture::Portrait(engine::LoadModel(model));
-  item.prefab = {item.name, [model](engine::SceneObject& root) { AddFigureBody(root, model); }};
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "catalog/item_so.h"
+#include "engine/core/json.h"
+
+namespace content {
+
+/// Gives a skin its portrait and its prefab, from its entry in assets/skins.json.
+void DressSkin(catalog::ItemSO& item, const engine::JsonNode& entry);
+
+}  // namespace content
