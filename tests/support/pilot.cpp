@@ -18,8 +18,9 @@ using engine::Flat;
 using engine::Vec3;
 
 constexpr float kArrivalRadius = 0.5f;
+constexpr float kAim = 0.8f;  ///< The share of its precision that it tries for.
 constexpr float kStandstill = 1;
-constexpr float kSkidTime = 0.11f;  ///< A runner who lets go slides as far as it runs in this time.
+constexpr float kSkidTime = 0.08f;  ///< A runner who lets go slides as far as it runs in this time.
 constexpr float kGlideTime = 0.3f;  ///< The same in the air.
 constexpr float kJumpLead = 0.5f;   ///< Seconds before a wall.
 constexpr float kStuckAfter = 10;   ///< Seconds beyond what the way should take.
@@ -37,9 +38,9 @@ bool IsDisplayCovered() {
 
 Vec3 Velocity() { return Flat(Pilot::Player().Mover().GetVelocity()); }
 
-/// Where the player would come to rest if the stick were let go now.
-Vec3 RestingPlace() {
-  return Pilot::Position() + Velocity() * (Pilot::Player().Mover().IsGrounded() ? kSkidTime : kGlideTime);
+/// How far the player would go on if the stick were let go now.
+float StoppingDistance() {
+  return glm::length(Velocity()) * (Pilot::Player().Mover().IsGrounded() ? kSkidTime : kGlideTime);
 }
 
 bool IsWallAhead(Vec3 way) {
@@ -61,6 +62,8 @@ float Pilot::Speed() {
   return player.Get<character::Locomotion>()->sprintSpeed + player.Get<game::PlayerUpgrade>()->SpeedValue();
 }
 
+float Pilot::Precision() const { return std::max(kArrivalRadius, Speed() * engine_.frameTime); }
+
 bool Pilot::Steer(Vec3 place, const std::function<bool()>& isDone) {
   float timeLeft = glm::length(Flat(place - Position())) / Speed() + kStuckAfter;
   while (!Player().IsWaveHit && !isDone()) {
@@ -73,8 +76,7 @@ bool Pilot::Steer(Vec3 place, const std::function<bool()>& isDone) {
       continue;
     }
     const Vec3 way = Flat(place - Position());
-    const Vec3 left = Flat(place - RestingPlace());
-    const bool wouldGetThere = glm::length(left) < kArrivalRadius / 2 || glm::dot(left, way) < 0;
+    const bool wouldGetThere = glm::length(way) < StoppingDistance() + Precision() * kAim;
     thumbs.Push(wouldGetThere ? engine::kZero : way);
     if (IsWallAhead(way)) thumbs.Tap("Jump");
   }
@@ -82,12 +84,12 @@ bool Pilot::Steer(Vec3 place, const std::function<bool()>& isDone) {
 }
 
 bool Pilot::RunPast(Vec3 place) {
-  return Steer(place, [&] { return glm::length(Flat(place - Position())) < kArrivalRadius + Speed() * kSkidTime / 2; });
+  return Steer(place, [&] { return glm::length(Flat(place - Position())) < Precision() + Speed() * kSkidTime / 2; });
 }
 
 bool Pilot::RunTo(Vec3 place) {
   const bool alive = Steer(place, [&] {
-    return glm::length(Flat(place - Position())) < kArrivalRadius && glm::length(Velocity()) < kStandstill &&
+    return glm::length(Flat(place - Position())) < Precision() && glm::length(Velocity()) < kStandstill &&
            Player().Mover().IsGrounded();
   });
   thumbs.LetGo();
@@ -97,6 +99,12 @@ bool Pilot::RunTo(Vec3 place) {
 void Pilot::RunInto(Vec3 pad, std::string_view panel) {
   Steer(pad, [&] { return IsDisplayCovered() && FindElement(panel); });
   thumbs.LetGo();
+  engine_.Run(kPanelTime);
+}
+
+void Pilot::Open(std::string_view button) {
+  ClosePanels();
+  thumbs.Tap(button);
   engine_.Run(kPanelTime);
 }
 

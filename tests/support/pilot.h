@@ -35,6 +35,8 @@ class Pilot {
   bool RunTo(engine::Vec3 place);
   /// Runs onto a pad until its panel, such as "SpeedShopUI", opens.
   void RunInto(engine::Vec3 pad, std::string_view panel);
+  /// Taps a button of the display, and lets its panel spring up.
+  void Open(std::string_view button);
   /// Waits out advertisements and closes panels, until the display is back or the player is dead.
   void ClosePanels();
   /// Waits for the death panel, and chooses the base.
@@ -69,6 +71,8 @@ class Pilot {
   void OpenJumpShop();
 
  private:
+  /// How near to a place it can stop: one frame's push carries a fast runner far.
+  float Precision() const;
   /// Pushes the stick towards the place until `isDone`.
   bool Steer(engine::Vec3 place, const std::function<bool()>& isDone);
   /// The same as `RunTo`, but without stopping.

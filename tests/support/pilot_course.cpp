@@ -15,7 +15,7 @@ constexpr float kLaneHalfWidth = 24;  ///< The things to climb stand outside it.
 constexpr float kThinkingTime = 0.1f;
 constexpr float kTakingTime = 0.6f;
 constexpr float kArmsLength = 1.2f;
-constexpr float kNearEnough = 0.8f;
+constexpr float kNearEnough = 0.3f;
 constexpr float kWallTime = 0.5f;  ///< What getting over one may cost.
 constexpr int kShortestLife = 8;   ///< Seconds that a brainrot must have left to be worth going for.
 
@@ -106,13 +106,14 @@ bool Pilot::TryToTake(const BrainrotControl& brainrot) {
   if (!GoToShelter(before) || !RunTo(InShelter(before, prize.x))) return false;
 
   const Vec3 beside = prize + engine::kForward * kArmsLength;
-  const Vec3 refuge = InShelter(NearestShelter(prize.z), prize.x);
+  Vec3 refuge = InShelter(NearestShelter(prize.z), prize.x);
+  if (RouteOverWalls(beside, refuge).size() > 1) refuge = InShelter(before, prize.x);
   std::vector<Waypoint> route = RouteOverWalls(Position(), beside);
   route.back().pause = kTakingTime;
   std::ranges::copy(RouteOverWalls(beside, refuge), std::back_inserter(route));
   if (!IsClear(Position(), route, Speed())) return false;
 
-  const auto isBeside = [&] { return glm::length(engine::Flat(beside - Position())) < kNearEnough; };
+  const auto isBeside = [&] { return glm::length(engine::Flat(beside - Position())) < kNearEnough + Precision(); };
   if (Steer(beside, isBeside)) thumbs.Push(engine::kZero);
   if (FindElement("Interact")) thumbs.Tap("Interact");
   return RunTo(refuge) && Player().GetCarry();

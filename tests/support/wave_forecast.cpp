@@ -13,7 +13,8 @@ using engine::Vec3;
 constexpr float kSampleTime = 0.05f;
 constexpr float kWaveFront = 3;
 constexpr float kWaveBack = -8;
-constexpr float kFastestWave = 30;
+constexpr float kFastestWave = 28;
+constexpr float kQuickest = 1.02f;
 constexpr float kSpareTime = 0.45f;
 constexpr float kSpareShare = 0.05f;  ///< Of the time already run.
 
@@ -38,6 +39,21 @@ std::vector<Wave> Waves() {
   return waves;
 }
 
+bool IsClearAt(const std::vector<Wave>& waves, Vec3 from, std::span<const Waypoint> route, float speed,
+               float pauseShare) {
+  float time = 0;
+  for (const Waypoint& next : route) {
+    const float arrival = time + glm::length(engine::Flat(next.at - from)) / speed;
+    for (const float departure = time; time < arrival + next.pause * pauseShare; time += kSampleTime) {
+      const float z = engine::Lerp(from.z, next.at.z, engine::InverseLerp(departure, arrival, time));
+      const auto threatens = [&](const Wave& wave) { return wave.Threatens(z, time); };
+      if (std::ranges::any_of(waves, threatens) && !IsOutOfReach(z)) return false;
+    }
+    from = next.at;
+  }
+  return true;
+}
+
 }  // namespace
 
 int ShelterCount() { return static_cast<int>(game::SimpleCheckpoint::instance->checkpoint.size()); }
@@ -53,19 +69,10 @@ bool IsOutOfReach(float z) {
   return z > ShelterZ(0) || std::abs(z - ShelterZ(NearestShelter(z))) <= content::trench::kFloor / 2;
 }
 
+// A runner who is early runs into the back of a wave, so the route is tried at its quickest too.
 bool IsClear(Vec3 from, std::span<const Waypoint> route, float speed) {
   const std::vector<Wave> waves = Waves();
-  float time = 0;
-  for (const Waypoint& next : route) {
-    const float arrival = time + glm::length(engine::Flat(next.at - from)) / speed;
-    for (const float departure = time; time < arrival + next.pause; time += kSampleTime) {
-      const float z = engine::Lerp(from.z, next.at.z, engine::InverseLerp(departure, arrival, time));
-      const auto threatens = [&](const Wave& wave) { return wave.Threatens(z, time); };
-      if (std::ranges::any_of(waves, threatens) && !IsOutOfReach(z)) return false;
-    }
-    from = next.at;
-  }
-  return true;
+  return IsClearAt(waves, from, route, speed, 1) && IsClearAt(waves, from, route, speed * kQuickest, 0);
 }
 
 }  // namespace support

@@ -15,7 +15,7 @@ struct Rung {
 };
 
 constexpr Rung kLadder[] = {
-    {1'000, "coin"}, {2'500, "cash"}, {6'000, "cash-multiple"}, {15'000, "gift"}, {50'000, "crown"}};
+    {10'000, "coin"}, {100'000, "cash"}, {750'000, "cash-multiple"}, {5'000'000, "gift"}, {25'000'000, "crown"}};
 constexpr Vec2 kTile{128, 176};
 constexpr float kTileRadius = 20;
 

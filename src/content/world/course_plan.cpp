@@ -32,8 +32,11 @@ CoursePlan::CoursePlan(const engine::JsonNode& map)
       climbables(map["course"]["climbables"].AsList<engine::Vec3>()) {
   bool roomy = !shelters.empty() && shelters.front() == -trench::kHalfLength;
   for (size_t i = 0; i < shelters.size(); ++i) roomy &= GroundAfter(i).Length() >= kShortestGround;
-  if (!roomy) map["course"]["shelters"].Fail("a list that falls from -6 and leaves ground between the trenches");
+  if (!roomy) map["course"]["shelters"].Fail("a list that falls from -8 and leaves ground between the trenches");
 
+  for (const engine::JsonNode& entry : map["course"]["breakwaters"].Items()) {
+    breakwaters.push_back({entry["z"].NumberIn(end, 0), entry["jumpLevel"].As<int>()});
+  }
   for (const engine::JsonNode& entry : map["zones"].Items()) {
     const float from = zones.empty() ? 0 : zones.back().span.to;
     zones.push_back({entry["rarity"].AsEnum<catalog::BrainrotRarity>(catalog::kRarityNames),

@@ -11,7 +11,7 @@ namespace content {
 /// A shelter is a trench across the course: a ramp down, a floor, a ramp up.
 namespace trench {
 inline constexpr float kDepth = 2.4f;
-inline constexpr float kFloor = 4;
+inline constexpr float kFloor = 8;  ///< Long enough for the fastest runner to stop on.
 inline constexpr float kRamp = 4;
 inline constexpr float kHalfLength = kFloor / 2 + kRamp;
 }  // namespace trench
@@ -34,6 +34,12 @@ struct CoursePlan {
     std::vector<engine::SharedModel> litter;  ///< Flat things, strewn over the ground.
   };
 
+  /// A wall across the course, near the far end of a stretch.
+  struct Breakwater {
+    float z = 0;
+    int jumpLevel = 1;  ///< The lowest that gets over it.
+  };
+
   explicit CoursePlan(const engine::JsonNode& map);
 
   /// The last zone for anything beyond it.
@@ -46,6 +52,7 @@ struct CoursePlan {
   float end;
   std::vector<float> shelters;  ///< The z of each one's middle. The first lies against the plaza.
   std::vector<engine::Vec3> climbables;
+  std::vector<Breakwater> breakwaters;
   std::vector<Zone> zones;
 };
 

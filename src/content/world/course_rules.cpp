@@ -25,8 +25,11 @@ engine::Bounds Across(const CoursePlan& plan, float from, float to) {
 void AddSpawnAreas(game::BrainrotZoneSpawner& spawner, const CoursePlan& plan, const CoursePlan::Zone& zone) {
   spawner.isSpawnArea = true;
   for (size_t shelter = 0; shelter < plan.shelters.size(); ++shelter) {
-    const CoursePlan::Span level = plan.GroundAfter(shelter);
+    CoursePlan::Span level = plan.GroundAfter(shelter);
     if (level.Middle() > zone.span.from || level.Middle() < zone.span.to) continue;
+    for (const CoursePlan::Breakwater& wall : plan.breakwaters) {
+      if (wall.z < level.from && wall.z > level.to) level.to = wall.z + kSpawnMargin;
+    }
     const engine::Vec3 size{2 * plan.spawnHalfWidth, 1, level.Length() - 2 * kSpawnMargin};
     auto& area = spawner.Object().Add<engine::BoxCollider>(size, engine::kForward * level.Middle());
     area.SetEnabled(false);

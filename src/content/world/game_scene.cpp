@@ -5,6 +5,7 @@
 #include "content/panels/scene_overlay.h"
 #include "content/world/bases.h"
 #include "content/world/brainrot_prefab.h"
+#include "content/world/breakwaters.h"
 #include "content/world/characters.h"
 #include "content/world/course.h"
 #include "content/world/course_rules.h"
@@ -56,6 +57,7 @@ void BuildGameScene() {
   auto& control = CreateObject("Game").Add<game::GameControl>();
   AddSea();
   AddCourse(plan);
+  AddBreakwaters(plan);
   AddZones(plan, map["zoneCap"].As<int>());
   AddCheckpoints(plan);
   AddWaves(map["waves"], plan);

@@ -23,6 +23,7 @@ constexpr float kSwellDistance = 28;
 constexpr float kFlattest = 0.12f;
 constexpr float kSprayDrawDistance = 130;
 constexpr float kFastest = 200;
+constexpr float kOpeningCalm = 320;  ///< No opening wave follows one that is nearer to home than this.
 
 /// Raises the water out of the sea at the start of its run, and lets it collapse into the last trench.
 class Swell : public engine::Component {
@@ -40,6 +41,26 @@ class Swell : public engine::Component {
 
  private:
   Vec3 fullScale_;
+  CoursePlan::Span run_;
+};
+
+/// Puts the waves on the course that would be there had the game been running: a start is no time of safety.
+class OpeningWaves : public engine::Component {
+ public:
+  explicit OpeningWaves(CoursePlan::Span run) : run_(run) {}
+
+ protected:
+  void OnStart() override {
+    auto& spawner = *Object().Get<game::VaroradSpawner>();
+    for (float z = run_.to; z < run_.from - kOpeningCalm;) {
+      spawner.Spawn({}, nullptr);
+      engine::SceneObject& wave = *spawner.tsunamis.back();
+      z += wave.Get<game::AutoForwardMove>()->speed * spawner.minSpawnTime;
+      wave.SetPosition(engine::kForward * z);
+    }
+  }
+
+ private:
   CoursePlan::Span run_;
 };
 
@@ -99,6 +120,8 @@ void AddWaves(const engine::JsonNode& waves, const CoursePlan& plan) {
     engine::InstantiateInactive(spawner.poolTags.back().poolObject).Destroy();
   }
   if (spawner.poolTags.empty()) waves["kinds"].Fail("a list of at least one wave");
+
+  object.Add<OpeningWaves>(run);
 
   const float last = plan.shelters.front();
   SceneObject& end = AddVolume(object, "End", {{-1, 0, last}, {1, 2, last + 2}});

@@ -21,7 +21,10 @@ engine::Prefab VaroradSpawner::GetRandomPoolTagByWeight() const {
 void EndPoint::OnTriggerEnter(engine::Collider& other) {
   engine::SceneObject& wave = other.Object();
   if (!targetLayer.Contains(wave.layer)) return;
-  std::erase(VaroradSpawner::Global->tsunamis, &wave);
+  auto& waves = VaroradSpawner::Global->tsunamis;
+  if (const auto listed = std::ranges::find(waves, engine::Ref<engine::SceneObject>(wave)); listed != waves.end()) {
+    waves.erase(listed);
+  }
   foundation::ObjectPoolExtensions::Recycle(wave);
 }
 
