@@ -9,34 +9,28 @@ namespace {
 using namespace ui;
 using game::AdsBreakUI;
 
-struct Rung {
-  int gold;
-  const char* icon;
-};
-
-constexpr Rung kLadder[] = {
-    {10'000, "coin"}, {100'000, "cash"}, {750'000, "cash-multiple"}, {5'000'000, "gift"}, {25'000'000, "crown"}};
+constexpr std::array kLadder{10'000, 100'000, 750'000, 5'000'000, 25'000'000};  ///< Gold.
 constexpr Vec2 kTile{128, 176};
 constexpr float kTileRadius = 20;
 
-game::RewardAdsBreak& AddRung(SceneObject& row, const Rung& rung, AdsBreakUI& panel) {
+game::RewardAdsBreak& AddRung(SceneObject& row, int index, AdsBreakUI& panel) {
   const Theme& theme = CurrentTheme();
   SceneObject& tile = AddElement(row, "Rung", Placement::Flowing(kTile));
   Slab(tile, Tone::Sea, kTileRadius);
   auto& reward = tile.Add<game::RewardAdsBreak>();
-  reward.rewardAmount = rung.gold;
+  reward.rewardAmount = kLadder.at(index);
 
   SceneObject& highlight = AddElement(tile, "Highlight");
   Slab(highlight, Tone::Accent, kTileRadius);
-  Sunburst(highlight, kTile.x - 12, engine::kWhite.WithAlpha(0.3f));
+  Glow(highlight, kTile.x, engine::kWhite.WithAlpha(0.7f));
   Pulse(highlight, 1.07f);
   reward.effectUI = highlight;
 
-  Pin(Icon(tile, rung.icon, 80, theme.gold), anchor::kCentre, {0, 18});
+  Pin(CoinPile(tile, index + 1, 56), anchor::kCentre, {0, 14});
   reward.textCash = Pin(Label(tile, "", {.size = 34}), anchor::kBottom, {0, 14});
 
   reward.backgroundBlack = Box(tile, "Claimed", {.color = theme.shade, .radius = kTileRadius}).Object();
-  Badge(*reward.backgroundBlack, "check", 64, Tone::Go);
+  Pin(Badge(*reward.backgroundBlack, "check", 64, Tone::Go), anchor::kCentre, {0, 14});
 
   // The button is clear, so that a rung which is out of reach is not dimmed with it.
   reward.claimButton = AddElement(tile, "Claim rung").Add<engine::UiButton>();
@@ -54,7 +48,7 @@ void BuildAdsBreak(SceneObject& root) {
 
   BodyText(dialog.body, "Catch your breath! Each break pays more.");
   SceneObject& ladder = Row(dialog.body, {.gap = 16, .padding = {0, 10}});
-  for (const Rung& rung : kLadder) panel.rewardAdsBreaks.emplace_back(AddRung(ladder, rung, panel));
+  for (int i = 0; i < std::ssize(kLadder); ++i) panel.rewardAdsBreaks.emplace_back(AddRung(ladder, i, panel));
 
   SceneObject& buttons = Row(dialog.body, {.padding = {0, 4}});
   panel.claimBtn = TextButton<engine::UiButton>(buttons, "Claim", {.tone = Tone::Go, .width = 240});

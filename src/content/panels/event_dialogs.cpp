@@ -21,31 +21,26 @@ SceneObject& ButtonRow(SceneObject& body) { return Row(body, {.padding = {0, 4}}
 
 }  // namespace
 
-// No card: the brainrot has the screen to itself.
 void BuildSuccess(SceneObject& root) {
-  const Theme& theme = CurrentTheme();
   auto& panel = root.Add<game::SuccessUI>();
   panel.colorRarityData = &GameCatalogs().rarityColors;
   panel.ratingUIChecker = root.Add<game::RatingUIChecker>();
   panel.ratingUIChecker->configConstants = &services::ConfigConstants::Required();
-  panel.bg = Backdrop(root);
+  SceneObject& body = Dialog(panel, {.title = "New Brainrot!", .icon = "star", .tone = Tone::Accent, .closable = false}).body;
 
-  SceneObject& column = Column(SafeArea(root), {.gap = 8});
-  panel.popupAnimator = column.Add<widgets::PopupAnimator>();
-  Label(column, "New Brainrot!", {.size = 68, .color = theme.gold});
-
-  SceneObject& stage = AddElement(column, "Stage", Placement::Flowing(Vec2(310)));
-  Sunburst(stage, 330, theme.gold.WithAlpha(0.4f));
-  Glow(stage, 300, engine::kWhite.WithAlpha(0.8f));
-  panel.iconImageBrainrot = Portrait(stage, 290);
+  SceneObject& picture = Showcase(body, {kPicture.x, 316}, Tone::Sea);
+  SceneObject& stage = AddElement(picture, "Stage", Placement::Inset(0, 44, 0, 0));
+  Glow(stage, 260, engine::kWhite.WithAlpha(0.7f));
+  panel.iconImageBrainrot = Portrait(stage, 256);
   Pulse(panel.iconImageBrainrot->Object(), 1.06f, 0.8f);
 
-  panel.nameTextBrainrot = Named(Label(column, "", {.size = 56}), "Name");
-  panel.textGradientBrainrot = panel.nameTextBrainrot->Object().Add<widgets::TextGradientAnim>();
+  auto& name = Named(Pin(Label(picture, "", {.size = kTitleText, .width = kPicture.x - kGap}), anchor::kBottom, {0, 8}), "Name");
+  panel.nameTextBrainrot = name;
+  panel.textGradientBrainrot = name.Object().Add<widgets::TextGradientAnim>();
   panel.textGradientBrainrot->scale = 0.003f;
   panel.textGradientBrainrot->speed = 0.5f;
 
-  auto& close = TextButton(ButtonRow(column), "Awesome!", {.tone = Tone::Go, .width = 300, .height = 80});
+  auto& close = TextButton(ButtonRow(body), "Awesome!", {.tone = Tone::Go, .width = 300});
   Named(close, "Close").OnClick().Add(&panel, &game::SuccessUI::Close);
 }
 
@@ -67,13 +62,13 @@ void BuildRating(SceneObject& root) {
 void BuildDeath(SceneObject& root) {
   auto& panel = root.Add<game::DeadUI>();
   SceneObject& body =
-      Dialog(panel, {.title = "Washed away!", .icon = "water", .tone = Tone::Danger, .closable = false}).body;
+      Dialog(panel, {.title = "Washed away!",  .tone = Tone::Danger, .closable = false}).body;
 
   SceneObject& picture = Showcase(body, kPicture, Tone::Sea);
-  SceneObject& face = PinCentre(Badge(picture, "emoticon-sad", 124, Tone::Accent), anchor::kCentre);
-  Tilt(face, 14);
-  Sway(face, {0, 14}, 0.9f);
-  Surf(picture, {.height = 56, .crest = 70, .color = CurrentTheme().Of(Tone::Sea).lip});
+  SceneObject& swimmer = PinCentre(Portrait(picture, 180, GameCatalogs().skins.GetDefault()->sprite), anchor::kCentre, {10, -18}).Object();
+  Tilt(swimmer, 28);
+  Sway(swimmer, {0, 12}, 0.9f);
+  Surf(picture, {.height = 72, .crest = 70, .color = CurrentTheme().Of(Tone::Sea).lip});
 
   Explain(body, "Where do you want to come back?");
   SceneObject& buttons = ButtonRow(body);

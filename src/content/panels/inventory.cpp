@@ -10,9 +10,10 @@ using namespace ui;
 using game::InventoryUI;
 using ButtonState = InventoryUI::SkinButtonState;
 
-constexpr Vec2 kCell{150, 164};
-constexpr Vec2 kGridSize{500, 396};  ///< Cuts a row of cells, to show that there are more.
+constexpr Vec2 kCell{140, 150};
+constexpr Vec2 kGridSize{464, 384};  ///< Cuts a row of cells, to show that there are more.
 constexpr int kColumns = 3;
+constexpr float kCardPlace = 0.68f;  ///< A share of the screen's width.
 
 /// A cell that also names its skin, and lights up while it is the chosen one.
 class SkinCell : public game::InventoryItem {
@@ -35,7 +36,7 @@ void BuildCell(SceneObject& root) {
   root.Add<engine::UiRect>(Placement::Flowing());
   Slab(root, Tone::Sea, 20);
   auto& cell = root.Add<SkinCell>();
-  cell.icon = Pin(Portrait(root, 128), anchor::kTop, {0, -6});
+  cell.icon = Pin(Portrait(root, 116), anchor::kTop, {0, -6});
   cell.caption = Pin(Label(root, "", {.size = kSmallText, .width = kCell.x - kGap}), anchor::kBottom, {0, 6});
   cell.lockObj =
       Named(PinCentre(Icon(root, "lock", 36, CurrentTheme().gold), anchor::kTopRight, kMarkOffset), "Locked").Object();
@@ -46,10 +47,8 @@ void BuildCell(SceneObject& root) {
 
 void DressActionButton(SceneObject& button, ButtonState state) {
   constexpr std::array kTones{Tone::Go, Tone::Accent, Tone::Muted};
-  constexpr std::array kIcons{"cash", "tshirt-crew", "check"};
-  const auto index = static_cast<size_t>(state);
-  Retone(button, kTones.at(index));
-  button.GetInChildren<engine::UiImage>()->picture = engine::Picture::Icon(kIcons.at(index));
+  Retone(button, kTones.at(static_cast<size_t>(state)));
+  button.Find("Coin")->SetActive(state == ButtonState::Buy);
 }
 
 }  // namespace
@@ -61,13 +60,13 @@ void BuildInventory(SceneObject& root) {
       Dialog(panel, {.title = "Skins", .icon = "tshirt-crew", .tone = Tone::Accent, .dimsWorld = false});
   PinCentre(dialog.card, anchor::kCentre);
   engine::UiRect& card = engine::UiRect::Of(dialog.card);
-  card.anchorMin.x = card.anchorMax.x = 0.66f;
+  card.anchorMin.x = card.anchorMax.x = kCardPlace;
   dialog.close->OnClick().Add(&panel, &InventoryUI::ShowIngameUI);
 
   panel.itemPrefab = {"Skin", BuildCell};
   panel.content = ScrollGrid(dialog.body, kGridSize, kCell, kColumns);
 
-  auto& action = Named(TextButton(dialog.body, "", {.icon = "check"}), "Action");
+  auto& action = Named(TextButton(dialog.body, "", {.coin = true}), "Action");
   action.OnClick().Add(&panel, &InventoryUI::OnButtonClick);
   panel.txtButton = TextOf(action.Object());
   panel.onButtonState.Add(&action, [&action](ButtonState state) { DressActionButton(action.Object(), state); });

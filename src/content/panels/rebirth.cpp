@@ -14,10 +14,10 @@ using game::RebirthUI;
 constexpr float kTileWidth = 250;
 
 /// Fills a tile with what one rebirth level is worth. Returns the texts of the level and of the multiplier.
-std::pair<engine::Text&, engine::Text&> DescribeLevel(SceneObject& tile, std::string icon, engine::Color color) {
+std::pair<engine::Text&, engine::Text&> DescribeLevel(SceneObject& tile, int coins, engine::Color color) {
   SceneObject& column = Column(tile, {.gap = 4});
   engine::Text& level = Label(column, "", {.size = kSmallText});
-  Icon(column, std::move(icon), 76, color);
+  CoinPile(column, coins, 64);
   return {level, Label(column, "", {.size = kLargeText, .color = color, .width = kTileWidth - kGap})};
 }
 
@@ -26,10 +26,10 @@ void AddComparison(SceneObject& body, RebirthUI& panel) {
   const Theme& theme = CurrentTheme();
   SceneObject& row = Row(body, {.gap = 10});
   std::tie(panel.rebirthLevelText, panel.rebirthValueText) =
-      DescribeLevel(Well(row, engine::Flow::Row, {.size = kTile}), "cash", engine::kWhite);
+      DescribeLevel(Well(row, engine::Flow::Row, {.size = kTile}), 1, engine::kWhite);
   Icon(row, "arrow-right-bold", 60, theme.Of(Tone::Go).top);
   std::tie(panel.rebirthLevelNextText, panel.rebirthValueNextText) =
-      DescribeLevel(Showcase(row, kTile, Tone::Accent), "cash-multiple", theme.gold);
+      DescribeLevel(Showcase(row, kTile, Tone::Sea), 3, theme.gold);
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void BuildRebirth(SceneObject& root) {
   dialog.close->OnClick().Add(&panel, &RebirthUI::Close);
 
   AddComparison(dialog.body, panel);
-  BodyText(dialog.body, "Start your speed again and earn more for ever!", {.size = kSmallText});
+  BodyText(dialog.body, "Trade your speed for more money, for ever!", {.size = kSmallText});
 
   panel.speedSlider = ProgressBar(dialog.body, {0, 44}, Tone::Sea);
   SceneObject& cost = Row(panel.speedSlider->Object(), {.gap = 8});

@@ -14,42 +14,56 @@ using namespace ui;
 
 constexpr float kTopRow = -42;  ///< The middle of the money and of the countdown, from the top.
 
-/// A dark pill with a badge over its left end. Returns its text.
-engine::UiText& Readout(SceneObject& parent, std::string name, std::string icon, Tone tone, Vec2 size) {
-  const engine::BoxStyle plate{.color = CurrentTheme().shade, .radius = kPill};
+constexpr Vec2 kMoneySize{220, 54};
+constexpr Vec2 kLevelSize{184, 38};
+
+struct Readout {
+  SceneObject& pill;
+  engine::UiText& text;
+};
+
+/// A dark pill with room for an emblem over its left end.
+Readout AddReadout(SceneObject& parent, std::string name, Vec2 size) {
+  const engine::BoxStyle plate{.color = CurrentTheme().ink.WithAlpha(0.9f), .radius = kPill};
   SceneObject& pill = Box(parent, std::move(name), plate, Placement::Flowing(size)).Object();
-  Pin(Badge(pill, std::move(icon), size.y + 4, tone), anchor::kLeft, {-4, 3});
   auto& text = Label(pill, "", {.size = size.y * 0.64f, .width = size.x - size.y - 16});
-  return Pin(text, anchor::kRight, {-12, 0});
+  return {pill, Pin(text, anchor::kRight, {-12, 0})};
 }
 
-SceneObject& PillOf(engine::Text& readout) { return *readout.Object().Parent(); }
+Readout AddReadout(SceneObject& parent, std::string name, Vec2 size, std::string icon, Tone tone) {
+  const Readout readout = AddReadout(parent, std::move(name), size);
+  Pin(Badge(readout.pill, std::move(icon), size.y + 6, tone), anchor::kLeft, {-4, 3});
+  return readout;
+}
+
+engine::Text& AddMoney(SceneObject& block) {
+  const auto [pill, text] = AddReadout(block, "Money", kMoneySize);
+  Pin(Coin(pill, kMoneySize.y + 10), anchor::kLeft, {-8, 0});
+  PinCentre(pill, anchor::kTop, {0, kTopRow}).Add<engine::Canvas>(order::kWallet);
+  text.SetColor(CurrentTheme().gold);
+  return text;
+}
+
+void AddCelestialCountdown(SceneObject& block) {
+  const auto [pill, time] = AddReadout(block, "Next Celestial", {146, 40}, "star", Tone::Reward);
+  PinCentre(pill, anchor::kTopRight, {-208, kTopRow - 6}).Add<game::ShowTimeBrRemain>().text = time;
+  PinCentre(Label(pill, "Next Celestial", {.size = 18}), anchor::kTop, {10, 12});
+}
 
 game::ShowInforData& AddInfoBlock(SceneObject& area) {
-  constexpr Vec2 kLevelSize{184, 38};
   SceneObject& block = AddElement(area, "Info");
   auto& info = block.Add<game::ShowInforData>();
+  info.textCash = AddMoney(block);
+  AddCelestialCountdown(block);
 
-  info.textCash = Readout(block, "Money", "cash", Tone::Go, {220, 56});
-  info.textCash->SetColor(CurrentTheme().gold);
-  PinCentre(PillOf(*info.textCash), anchor::kTop, {0, kTopRow}).Add<engine::Canvas>(order::kWallet);
-
-  SceneObject& levels =
-      Pin(Column(block, {.gap = 12}), anchor::kTopLeft, {kScreenMargin, -kBannerSize.y - kScreenMargin});
-  info.textSpeed = Readout(levels, "Speed level", "run", Tone::Sea, kLevelSize);
-  info.textJump = Readout(levels, "Jump level", "arrow-up-bold", Tone::Accent, kLevelSize);
+  SceneObject& levels = Pin(Column(block, {.gap = 14}), anchor::kTopLeft, {kScreenMargin, -kBannerSize.y - kScreenMargin});
+  info.textSpeed = AddReadout(levels, "Speed level", kLevelSize, "run", Tone::Sea).text;
+  info.textJump = AddReadout(levels, "Jump level", kLevelSize, "arrow-up-bold", Tone::Accent).text;
 
   auto& rebirth = block.Add<game::RebirthText>();
   rebirth.upgradeDataSO = &GameCatalogs().upgrades;
-  rebirth.rebirthValueText = Readout(levels, "Multiplier", "autorenew", Tone::Reward, kLevelSize);
+  rebirth.rebirthValueText = AddReadout(levels, "Multiplier", kLevelSize, "autorenew", Tone::Reward).text;
   return info;
-}
-
-void AddCelestialCountdown(SceneObject& area) {
-  engine::UiText& time = Readout(area, "Next Celestial", "star", Tone::Reward, {146, 42});
-  SceneObject& pill = PinCentre(PillOf(time), anchor::kTopRight, {-208, kTopRow});
-  PinCentre(Label(pill, "Next Celestial", {.size = 19}), anchor::kBottom, {6, -16});
-  pill.Add<game::ShowTimeBrRemain>().text = time;
 }
 
 void BuildOverlay(SceneObject& root) {
@@ -63,7 +77,7 @@ void BuildOverlay(SceneObject& root) {
   overlay.nameZoneText = Named(PinCentre(Label(area, "", {.size = kTitleText}), anchor::kTop, {0, -108}), "Zone name");
   overlay.countDownText = Named(PinCentre(Label(area, "", {.size = 120}), anchor::kCentre, {0, 90}), "Countdown");
   overlay.countDownText->Object().SetActive(false);
-  AddCelestialCountdown(area);
+  
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ SceneObject& AddPayButtons(SceneObject& parent, Item& item, void (Item::*buy)())
   item.upgradeDataSO = &GameCatalogs().upgrades;
 
   auto& gold =
-      TextButton(parent, "Buy", {.tone = Tone::Go, .icon = "cash", .width = kButtonWidth, .height = kTouchSize});
+      TextButton(parent, "Buy", {.tone = Tone::Go, .coin = true, .width = kButtonWidth, .height = kTouchSize});
   gold.OnClick().Add(&item, buy);
   item.textCost = TextOf(gold.Object());
 
@@ -75,7 +75,7 @@ SpeedShopItem& AddSpeedOffer(SceneObject& row, const SpeedOffer& offer) {
   item.textSpeedReaching = change.reaching;
 
   AddPayButtons(Column(tile, {.gap = 14}), item, &SpeedShopItem::IncreaseSpeed);
-  if (offer.isTutorial) item.handTutorial = PointingHand(tile, anchor::kBottomRight, {-28, 88});
+  if (offer.isTutorial) item.handTutorial = PointingHand(tile, anchor::kBottomLeft, {-4, 112});
   return item;
 }
 

@@ -19,10 +19,10 @@ SceneObject& TextButtonFace(SceneObject& parent, std::string_view text, const Te
   Slab(Named(button, std::string(text)), options.tone, kButtonRadius);
 
   float room = options.width - 2 * kSidePadding;
-  if (!options.icon.empty()) {
-    Icon(button, options.icon, options.height * kIconShare);
-    room -= options.height * kIconShare + kIconGap;
-  }
+  const float iconSize = options.height * kIconShare;
+  if (options.coin) Coin(button, iconSize);
+  if (!options.icon.empty()) Icon(button, options.icon, iconSize);
+  if (options.coin || !options.icon.empty()) room -= iconSize + kIconGap;
   Label(button, text, {.size = options.height * kTextShare, .width = std::max(room, 0.0f)});
   return button;
 }

@@ -13,8 +13,11 @@ void Tilt(SceneObject& element, float degrees);
 
 /// Rays that turn slowly round the middle of the parent, outside the flow.
 SceneObject& Sunburst(SceneObject& parent, float size, engine::Color color);
-/// A hand that taps at a point of the parent from below.
+/// A hand that taps at a point of the parent from the left.
 SceneObject& PointingHand(SceneObject& parent, Vec2 point, Vec2 offset);
+
+/// One to five coins.
+SceneObject& CoinPile(SceneObject& parent, int count, float coinSize);
 
 struct SurfOptions {
   float height = 0;

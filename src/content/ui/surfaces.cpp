@@ -51,6 +51,17 @@ SceneObject& Chip(SceneObject& parent, std::string icon, std::string_view text, 
   return chip;
 }
 
+SceneObject& Coin(SceneObject& parent, float size) {
+  const Theme& theme = CurrentTheme();
+  const Theme::Surface& metal = theme.Of(Tone::Accent);
+  const engine::BoxStyle edge{.color = theme.gold, .bottomColor = metal.top, .radius = kPill, .borderWidth = kRim, .borderColor = theme.ink};
+  SceneObject& coin = Box(parent, "Coin", edge, Placement::Flowing(Vec2(size))).Object();
+  Box(coin, "Stamp", {.color = metal.bottom, .bottomColor = metal.top, .radius = kPill}, Placement::Filling(kRim + size * 0.09f));
+  engine::UiImage& sign = Portrait(coin, size * 0.62f, engine::Picture::Icon("currency-usd"));
+  sign.outline = {.width = 0.02f, .color = engine::kWhite};
+  return coin;
+}
+
 engine::UiBox& Glow(SceneObject& parent, float size, engine::Color color) {
   return Box(parent, "Glow", {.color = color, .radius = kPill, .softness = size / 2},
              Placement::Centred(anchor::kCentre, Vec2(0), Vec2(size)));

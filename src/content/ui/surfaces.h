@@ -24,6 +24,8 @@ SceneObject& Well(SceneObject& parent, engine::Flow flow = engine::Flow::Row,
 
 /// A dark pill with an icon and a text, for a figure shown over the world.
 SceneObject& Chip(SceneObject& parent, std::string icon, std::string_view text, engine::Color color = engine::kWhite);
+/// A gold coin: the sign of money.
+SceneObject& Coin(SceneObject& parent, float size);
 /// A soft round light in the middle of its parent, outside the flow.
 engine::UiBox& Glow(SceneObject& parent, float size, engine::Color color);
 

@@ -6,7 +6,7 @@
 namespace content::ui {
 namespace {
 
-constexpr float kWidestScreen = 1700;
+constexpr float kWidestScreen = 2600;
 
 struct Rider {
   Vec2 place;  ///< From the middle of the lower edge.
@@ -17,7 +17,7 @@ struct Rider {
 constexpr Rider kRiders[] = {
     {{-390, 275}, 190, 12}, {{390, 275}, 190, -12}, {{-205, 290}, 220, 6}, {{205, 290}, 220, -6}, {{0, 305}, 260, 0}};
 
-/// Spreads its choice over the catalogue, so that every screen shows the same motley crew.
+/// Spreads its choice over the catalogue, to show the common beside the rare.
 void AddRiders(SceneObject& scene) {
   const auto& brainrots = GameCatalogs().brainrots.allBrainrot;
   for (size_t i = 0; i < std::size(kRiders); ++i) {
@@ -43,15 +43,15 @@ engine::UiText& Logo(SceneObject& parent, float size) {
 SceneObject& Seascape(SceneObject& parent) {
   const Theme& theme = CurrentTheme();
   const Theme::Surface& sea = theme.Of(Tone::Sea);
-  SceneObject& scene = Box(parent, "Seascape", {.color = sea.top, .bottomColor = theme.paper}).Object();
+  SceneObject& scene = AddElement(parent, "Seascape");
   engine::UiRect::Of(scene).blocksTouches = true;
 
+  // Each layer ends where the next hides it: a software driver pays for every pixel.
+  Box(scene, "Sky", {.color = sea.top, .bottomColor = theme.paper}, Placement::Inset(0, 220, 0, 0));
   const engine::BoxStyle sun{.color = theme.paper, .bottomColor = theme.gold, .radius = kPill};
-  SceneObject& horizon = AddElement(scene, "Horizon", Placement::Centred(anchor::kBottom, {0, 270}, Vec2(1)));
-  Sunburst(horizon, 760, engine::kWhite.WithAlpha(0.16f));
-  Box(horizon, "Sun", sun, Placement::Flowing(Vec2(400)));
-
-  Surf(scene, {.height = 265, .crest = 110, .color = sea.top, .seconds = 3.2f, .width = kWidestScreen});
+  Box(scene, "Sun", sun, Placement::Centred(anchor::kBottom, {0, 270}, Vec2(400))).fill = {0.6f, engine::FillMode::FromTop};
+  SceneObject& offing = AddElement(scene, "Offing", Placement::Inset(0, 140, 0, 0));
+  Surf(offing, {.height = 125, .crest = 110, .color = sea.top, .seconds = 3.2f, .width = kWidestScreen});
   AddRiders(scene);
   Surf(scene, {.height = 200, .crest = 150, .color = sea.bottom, .seconds = 2.2f, .width = kWidestScreen});
   return scene;
