@@ -26,7 +26,8 @@ void BuildSuccess(SceneObject& root) {
   panel.colorRarityData = &GameCatalogs().rarityColors;
   panel.ratingUIChecker = root.Add<game::RatingUIChecker>();
   panel.ratingUIChecker->configConstants = &services::ConfigConstants::Required();
-  SceneObject& body = Dialog(panel, {.title = "New Brainrot!", .icon = "star", .tone = Tone::Accent, .closable = false}).body;
+  SceneObject& body =
+      Dialog(panel, {.title = "New Brainrot!", .icon = "star", .tone = Tone::Accent, .closable = false}).body;
 
   SceneObject& picture = Showcase(body, {kPicture.x, 316}, Tone::Sea);
   SceneObject& stage = AddElement(picture, "Stage", Placement::Inset(0, 44, 0, 0));
@@ -34,7 +35,8 @@ void BuildSuccess(SceneObject& root) {
   panel.iconImageBrainrot = Portrait(stage, 256);
   Pulse(panel.iconImageBrainrot->Object(), 1.06f, 0.8f);
 
-  auto& name = Named(Pin(Label(picture, "", {.size = kTitleText, .width = kPicture.x - kGap}), anchor::kBottom, {0, 8}), "Name");
+  auto& name =
+      Named(Pin(Label(picture, "", {.size = kTitleText, .width = kPicture.x - kGap}), anchor::kBottom, {0, 8}), "Name");
   panel.nameTextBrainrot = name;
   panel.textGradientBrainrot = name.Object().Add<widgets::TextGradientAnim>();
   panel.textGradientBrainrot->scale = 0.003f;
@@ -61,11 +63,11 @@ void BuildRating(SceneObject& root) {
 
 void BuildDeath(SceneObject& root) {
   auto& panel = root.Add<game::DeadUI>();
-  SceneObject& body =
-      Dialog(panel, {.title = "Washed away!",  .tone = Tone::Danger, .closable = false}).body;
+  SceneObject& body = Dialog(panel, {.title = "Washed away!", .tone = Tone::Danger, .closable = false}).body;
 
   SceneObject& picture = Showcase(body, kPicture, Tone::Sea);
-  SceneObject& swimmer = PinCentre(Portrait(picture, 180, GameCatalogs().skins.GetDefault()->sprite), anchor::kCentre, {10, -18}).Object();
+  SceneObject& swimmer =
+      PinCentre(Portrait(picture, 180, GameCatalogs().skins.GetDefault()->sprite), anchor::kCentre, {10, -18}).Object();
   Tilt(swimmer, 28);
   Sway(swimmer, {0, 12}, 0.9f);
   Surf(picture, {.height = 72, .crest = 70, .color = CurrentTheme().Of(Tone::Sea).lip});

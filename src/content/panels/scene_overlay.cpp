@@ -56,7 +56,8 @@ game::ShowInforData& AddInfoBlock(SceneObject& area) {
   info.textCash = AddMoney(block);
   AddCelestialCountdown(block);
 
-  SceneObject& levels = Pin(Column(block, {.gap = 14}), anchor::kTopLeft, {kScreenMargin, -kBannerSize.y - kScreenMargin});
+  SceneObject& levels =
+      Pin(Column(block, {.gap = 14}), anchor::kTopLeft, {kScreenMargin, -kBannerSize.y - kScreenMargin});
   info.textSpeed = AddReadout(levels, "Speed level", kLevelSize, "run", Tone::Sea).text;
   info.textJump = AddReadout(levels, "Jump level", kLevelSize, "arrow-up-bold", Tone::Accent).text;
 
@@ -77,7 +78,6 @@ void BuildOverlay(SceneObject& root) {
   overlay.nameZoneText = Named(PinCentre(Label(area, "", {.size = kTitleText}), anchor::kTop, {0, -108}), "Zone name");
   overlay.countDownText = Named(PinCentre(Label(area, "", {.size = 120}), anchor::kCentre, {0, 90}), "Countdown");
   overlay.countDownText->Object().SetActive(false);
-  
 }
 
 }  // namespace

@@ -46,8 +46,7 @@ template <class Item>
 SceneObject& AddPayButtons(SceneObject& parent, Item& item, void (Item::*buy)()) {
   item.upgradeDataSO = &GameCatalogs().upgrades;
 
-  auto& gold =
-      TextButton(parent, "Buy", {.tone = Tone::Go, .coin = true, .width = kButtonWidth, .height = kTouchSize});
+  auto& gold = TextButton(parent, "Buy", {.tone = Tone::Go, .coin = true, .width = kButtonWidth, .height = kTouchSize});
   gold.OnClick().Add(&item, buy);
   item.textCost = TextOf(gold.Object());
 

@@ -9,9 +9,9 @@ namespace content::ui {
 
 struct TextButtonOptions {
   Tone tone = Tone::Accent;
-  std::string icon;  ///< Before the text.
+  std::string icon;   ///< Before the text.
   bool coin = false;  ///< Before the text, which is a price.
-  float width = 0;   ///< When given, a long text shrinks to fit.
+  float width = 0;    ///< When given, a long text shrinks to fit.
   float height = kTouchSize + 4;
 };
 

@@ -30,14 +30,16 @@ constexpr float kCrestShown = 0.26f;  ///< Of the disc's height; the rest would 
 
 void AddCrests(SceneObject& surf, const SurfOptions& options) {
   const float disc = options.crest * kCrestDisc;
-  SceneObject& row = PinCentre(Row(surf, {.gap = options.crest - disc}), anchor::kBottom, {0, options.height - disc / 2});
+  SceneObject& row =
+      PinCentre(Row(surf, {.gap = options.crest - disc}), anchor::kBottom, {0, options.height - disc / 2});
   const int count = static_cast<int>(options.width / options.crest) + 3;
   for (int i = 0; i < count; ++i) {
     auto& crest = Box(row, "Crest", {.color = options.color, .radius = kPill}, Placement::Flowing(Vec2(disc)));
     crest.fill = {kCrestShown, engine::FillMode::FromTop};
   }
-  row.Add<Loop>(options.seconds, LoopMode::Restart,
-                [&rect = engine::UiRect::Of(row), step = options.crest](float share) { rect.position.x = step * share; });
+  row.Add<Loop>(
+      options.seconds, LoopMode::Restart,
+      [&rect = engine::UiRect::Of(row), step = options.crest](float share) { rect.position.x = step * share; });
 }
 
 }  // namespace
@@ -92,7 +94,8 @@ SceneObject& CoinPile(SceneObject& parent, int count, float coinSize) {
   constexpr std::array<Vec2, 5> kSpots{{{0, -0.1f}, {-0.45f, 0.05f}, {0.45f, 0.05f}, {-0.22f, 0.45f}, {0.25f, 0.5f}}};
   SceneObject& pile = AddElement(parent, "Coins", Placement::Flowing(Vec2(coinSize * 1.2f)));
   const float shift = count == 2 ? 0.22f : 0;
-  for (int i = count - 1; i >= 0; --i) PinCentre(Coin(pile, coinSize), anchor::kCentre, (kSpots.at(i) + Vec2(shift, 0)) * coinSize);
+  for (int i = count - 1; i >= 0; --i)
+    PinCentre(Coin(pile, coinSize), anchor::kCentre, (kSpots.at(i) + Vec2(shift, 0)) * coinSize);
   return pile;
 }
 
@@ -107,7 +110,8 @@ SceneObject& Surf(SceneObject& parent, const SurfOptions& options) {
   AddCrests(surf, options);
 
   const float depth = options.height - options.crest * kCrestDisc * kCrestShown + 1;
-  Box(surf, "Deep", {.color = options.color}, {.anchorMax = anchor::kBottomRight, .pivot = anchor::kBottom, .size = {0, depth}});
+  Box(surf, "Deep", {.color = options.color},
+      {.anchorMax = anchor::kBottomRight, .pivot = anchor::kBottom, .size = {0, depth}});
   return surf;
 }
 

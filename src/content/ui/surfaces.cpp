@@ -54,9 +54,11 @@ SceneObject& Chip(SceneObject& parent, std::string icon, std::string_view text, 
 SceneObject& Coin(SceneObject& parent, float size) {
   const Theme& theme = CurrentTheme();
   const Theme::Surface& metal = theme.Of(Tone::Accent);
-  const engine::BoxStyle edge{.color = theme.gold, .bottomColor = metal.top, .radius = kPill, .borderWidth = kRim, .borderColor = theme.ink};
+  const engine::BoxStyle edge{
+      .color = theme.gold, .bottomColor = metal.top, .radius = kPill, .borderWidth = kRim, .borderColor = theme.ink};
   SceneObject& coin = Box(parent, "Coin", edge, Placement::Flowing(Vec2(size))).Object();
-  Box(coin, "Stamp", {.color = metal.bottom, .bottomColor = metal.top, .radius = kPill}, Placement::Filling(kRim + size * 0.09f));
+  Box(coin, "Stamp", {.color = metal.bottom, .bottomColor = metal.top, .radius = kPill},
+      Placement::Filling(kRim + size * 0.09f));
   engine::UiImage& sign = Portrait(coin, size * 0.62f, engine::Picture::Icon("currency-usd"));
   sign.outline = {.width = 0.02f, .color = engine::kWhite};
   return coin;

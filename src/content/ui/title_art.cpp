@@ -49,7 +49,8 @@ SceneObject& Seascape(SceneObject& parent) {
   // Each layer ends where the next hides it: a software driver pays for every pixel.
   Box(scene, "Sky", {.color = sea.top, .bottomColor = theme.paper}, Placement::Inset(0, 220, 0, 0));
   const engine::BoxStyle sun{.color = theme.paper, .bottomColor = theme.gold, .radius = kPill};
-  Box(scene, "Sun", sun, Placement::Centred(anchor::kBottom, {0, 270}, Vec2(400))).fill = {0.6f, engine::FillMode::FromTop};
+  Box(scene, "Sun", sun, Placement::Centred(anchor::kBottom, {0, 270}, Vec2(400))).fill = {0.6f,
+                                                                                           engine::FillMode::FromTop};
   SceneObject& offing = AddElement(scene, "Offing", Placement::Inset(0, 140, 0, 0));
   Surf(offing, {.height = 125, .crest = 110, .color = sea.top, .seconds = 3.2f, .width = kWidestScreen});
   AddRiders(scene);
