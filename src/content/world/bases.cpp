@@ -35,11 +35,13 @@ constexpr float kPedestalHeight = 0.2f;
 constexpr engine::Bounds kPlaceVolume{{-2, 0, -1.8f}, {2, 2.5f, 3.2f}};
 constexpr engine::Bounds kCollectVolume{{-1.4f, 0, 1.6f}, {1.4f, 2, 3.4f}};
 constexpr int kPlacePriority = 2;
-constexpr float kSlotDrawDistance = 90;
+constexpr float kSlotDrawDistance = 70;
+constexpr float kMoneyRange = 10;
 
-constexpr Vec3 kSpawnPoint{0, 0, 1};
-constexpr Vec3 kUpgradePad{3.6f, 0, -3.4f};
-constexpr Vec3 kRebirthPad{-3.6f, 0, -3.4f};
+constexpr Vec3 kSpawnPoint{0, 0, -4};
+constexpr Vec3 kUpgradePad{4.4f, 0, -3.4f};
+constexpr Vec3 kRebirthPad{-4.4f, 0, -3.4f};
+constexpr float kPadTagHeight = 1.1f;
 constexpr Color kMoneyColor = Color::FromHex(0x8ff55a);
 constexpr Color kUpgradeColor = Color::FromHex(0x45c4ff);
 constexpr Color kRebirthColor = Color::FromHex(0xb36bff);
@@ -68,7 +70,7 @@ game::WarehouseSlot& AddSlot(SceneObject& floor, int row, float side) {
   SceneObject& collect = AddVolume(object, "Collect pad", kCollectVolume);
   collect.Add<game::DetectTriigger>().onTrigger.Add(&slot, &game::WarehouseSlot::CollectMoney);
   slot.collectCollider = collect.Get<engine::Collider>();
-  auto& money = AddLine(collect, 0, "", {.size = 0.5f, .color = kMoneyColor, .seenFrom = 28});
+  auto& money = AddLine(collect, 0, "", {.size = 0.5f, .color = kMoneyColor, .subjectRange = kMoneyRange});
   money.Object().SetLocalPosition(engine::Flat(kCollectVolume.Centre()) + engine::kUp * 0.6f);
   money.Object().Add<game::TagControl>();
   slot.collectTxt = money;
@@ -93,10 +95,11 @@ SceneObject& AddFloor(WarehouseControl& base, int level, Color color) {
 }
 
 void AddSigns(WarehouseControl& base, Color color) {
-  base.avaTag = AddTag(base.Object(), {0, kFloorHeight + 1.5f, -0.6f});
+  base.avaTag = AddTag(base.Object(), {0, kFloorHeight + 0.4f, -0.6f});
   base.avatarImg = base.avaTag->AddChild("Owner", engine::kUp * 1.1f).Add<engine::WorldPicture>(engine::Vec2(2.4f));
   base.avatarImg->plate = {.color = color, .radius = 1.2f, .borderWidth = 0.14f, .borderColor = engine::kWhite};
   base.avatarImg->fadeDistance = 110;
+  base.avatarImg->givesWay = true;
   base.nameTag = AddLine(*base.avaTag, -0.6f, "", {.size = 1.2f, .seenFrom = 110});
 
   base.iconBase = AddTag(base.Object(), {0, 2 * kFloorHeight + 0.5f, -0.6f});
@@ -105,6 +108,7 @@ void AddSigns(WarehouseControl& base, Color color) {
   home.tint = ui::CurrentTheme().gold;
   home.outline = {0.08f, ui::CurrentTheme().ink};
   home.fadeDistance = 320;
+  home.givesWay = true;
   base.iconBase->SetActive(false);
 }
 
@@ -117,7 +121,7 @@ void AddUpgradePad(WarehouseControl& base, const engine::JsonNode& prices) {
   for (size_t i = 0; i < entries.size(); ++i)
     control.upgradePrices[i] = entries[i].IntegerIn(0, std::numeric_limits<int64_t>::max());
 
-  SceneObject& tag = AddTag(*base.upgradeBase, engine::kUp * 2.6f);
+  SceneObject& tag = AddTag(*base.upgradeBase, engine::kUp * kPadTagHeight);
   AddLine(tag, 0.95f, "<icon=plus-box> Slot", {});
   control.priceTxt = AddLine(tag, 0.42f, "", {.color = kMoneyColor});
   control.slotTxt = AddLine(tag, 0, "", {.size = 0.36f});
@@ -130,7 +134,7 @@ void AddRebirthPad(WarehouseControl& base) {
   base.rebirthBase->Add<game::UpgradeRebirthInteract>();
   base.rebirthBase->SetActive(false);
 
-  base.rebirthCanvas = AddTag(base.Object(), kRebirthPad + engine::kUp * 2.6f);
+  base.rebirthCanvas = AddTag(base.Object(), kRebirthPad + engine::kUp * kPadTagHeight);
   AddLine(*base.rebirthCanvas, 0.95f, "<icon=autorenew> Rebirth", {});
   auto& readout = base.rebirthCanvas->Add<game::RebirthText>();
   readout.upgradeDataSO = &GameCatalogs().upgrades;

@@ -6,6 +6,7 @@
 #include "content/world/scenery.h"
 #include "engine/core/shared.h"
 #include "engine/core/time.h"
+#include "game/bases/warehouse_slot.h"
 #include "game/brainrots/brainrot_control.h"
 #include "game/brainrots/brainrot_infor_tag.h"
 #include "game/brainrots/brainrot_interactor.h"
@@ -18,7 +19,9 @@ using engine::SceneObject;
 constexpr float kReach = 2;
 constexpr int kPromptPriority = 1;
 constexpr float kTagGap = 0.45f;
-constexpr float kTagSeenFrom = 36;
+// Distances from the player. In a base the tags stand close together, so only the nearest few may show.
+constexpr float kTagRangeInTheOpen = 22;
+constexpr float kTagRangeInABase = 6.6f;
 constexpr engine::Color kIncomeColor = engine::Color::FromHex(0x8ff55a);
 constexpr float kSinkSpeed = 7;
 constexpr float kLongestDrop = 30;
@@ -42,15 +45,33 @@ class Settle : public engine::Component {
   }
 };
 
+/// Shortens the range of a brainrot's tag while a slot holds it.
+class TagRange : public engine::Component {
+ public:
+  std::vector<engine::WorldText*> lines;  ///< Of the same object tree.
+
+ protected:
+  void OnCreate() override {
+    WatchPose();
+    OnMoved();
+  }
+
+  void OnMoved() override {
+    const float range = Object().GetInParent<game::WarehouseSlot>() ? kTagRangeInABase : kTagRangeInTheOpen;
+    for (engine::WorldText* line : lines) line->subjectRange = range;
+  }
+};
+
 game::BrainrotInforTag& AddInfoTag(SceneObject& root) {
   SceneObject& object = AddTag(root, engine::kZero);
   auto& tag = object.Add<game::BrainrotInforTag>();
   tag.colorRarityData = &GameCatalogs().rarityColors;
-  tag.profitTxt = AddLine(object, 0, "", {0.44f, kIncomeColor, kTagSeenFrom});
-  tag.rarityTxt = AddLine(object, 0.44f, "", {0.36f, engine::kWhite, kTagSeenFrom});
-  tag.nameTxt = AddLine(object, 0.86f, "", {0.44f, engine::kWhite, kTagSeenFrom});
-  tag.timeText = AddLine(object, 1.3f, "", {0.38f, ui::CurrentTheme().gold, kTagSeenFrom});
+  tag.profitTxt = AddLine(object, 0, "", {0.42f, kIncomeColor});
+  tag.rarityTxt = AddLine(object, 0.38f, "", {0.32f});
+  tag.nameTxt = AddLine(object, 0.74f, "", {0.38f});
+  tag.timeText = AddLine(object, 1.12f, "", {0.34f, ui::CurrentTheme().gold});
   tag.timeZone = tag.timeText->Object();
+  root.Add<TagRange>().lines = object.GetAllInChildren<engine::WorldText>(engine::Search::All);
   return tag;
 }
 

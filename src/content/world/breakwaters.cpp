@@ -18,7 +18,7 @@ constexpr float kBlockLength = 4;
 constexpr float kCopingHeight = 0.4f;
 constexpr float kSignSpacing = 22;
 constexpr std::array kStoneColors{Color::FromHex(0x7d8aa8), Color::FromHex(0x8e9bb8)};
-constexpr std::array kCopingColors{Color::FromHex(0xffd23d), Color::FromHex(0x2b2d3d)};
+constexpr std::array kCopingColors{Color::FromHex(0xf2424f), Color::FromHex(0xfffaf0)};
 
 engine::SharedModel WallModel(float halfWidth, float height) {
   engine::ModelBuilder wall;
@@ -35,9 +35,8 @@ engine::SharedModel WallModel(float halfWidth, float height) {
 
 void AddSigns(SceneObject& wall, float height, int jumpLevel) {
   for (const float x : {-kSignSpacing, 0.0f, kSignSpacing}) {
-    SceneObject& sign = wall.AddChild("Sign", {x, (height - kCopingHeight) / 2, kThickness / 2 + 0.1f});
-    sign.SetLocalRotation(engine::YawRotation(180));
-    AddLine(sign, 0, fmt::format("<icon=arrow-up-bold> Jump {}", jumpLevel), {.size = 0.55f * height, .seenFrom = 130});
+    const engine::Pose face{{x, (height - kCopingHeight) / 2, kThickness / 2}, engine::YawRotation(180)};
+    AddInscription(wall, face, fmt::format("<icon=arrow-up-bold> Jump {}", jumpLevel), {.size = 0.55f * height, .seenFrom = 130});
   }
 }
 

@@ -7,8 +7,10 @@
 #include "content/figure.h"
 #include "content/ui/theme.h"
 #include "content/world/brainrot_prefab.h"
+#include "content/world/effects.h"
 #include "content/world/scenery.h"
 #include "engine/device/key_actions.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/point_light.h"
 #include "game/bots/bot_abilities.h"
 #include "game/bots/bot_control.h"
@@ -21,7 +23,6 @@
 namespace content {
 namespace {
 
-using engine::Color;
 using engine::SceneObject;
 using engine::Vec3;
 
@@ -48,27 +49,9 @@ game::SkinApplier& AddSkinnedFigure(SceneObject& root) {
 }
 
 void AddEffects(game::PlayerControl& control) {
-  const engine::Gradient spray{{{0, engine::kWhite}, {1, Color::FromHex(0x7fe3ff)}}};
-  const engine::Gradient life{{{0, Color::FromHex(0x6fe04a)}, {1, Color::FromHex(0xfff3a0)}}};
   SceneObject& root = control.Object();
-  control.smokeVFx = root.AddChild("Splash", engine::kUp)
-                         .Add<engine::ParticleEffect>(engine::ParticleStyle{.count = 70,
-                                                                            .lifetime = {0.6f, 1.1f},
-                                                                            .area = {0.6f, 1.4f, 0.6f},
-                                                                            .speed = {2, 8},
-                                                                            .drag = 2,
-                                                                            .gravity = 3,
-                                                                            .size = {0.3f, 0.9f},
-                                                                            .colors = spray});
-  control.healingVFx = root.AddChild("Healing", engine::kUp * 0.4f)
-                           .Add<engine::ParticleEffect>(engine::ParticleStyle{.count = 34,
-                                                                              .duration = 1,
-                                                                              .area = {1.4f, 0.6f, 1.4f},
-                                                                              .spread = 0.1f,
-                                                                              .speed = {1.5f, 3},
-                                                                              .picture = engine::Picture::Icon("heart"),
-                                                                              .size = {0.25f, 0.5f},
-                                                                              .colors = life});
+  control.smokeVFx = AddEffect(root.AddChild("Splash", engine::kUp), "splash");
+  control.healingVFx = AddEffect(root.AddChild("Healing", engine::kUp * 0.4f), "healing");
   control.healingVFx->Object().SetActive(false);
 }
 
@@ -86,6 +69,7 @@ engine::ThirdPersonFollow& AddCameras(character::PlayerController& controller) {
   zoom.defaultDistance = (kNearestCamera + kFarthestCamera) / 2;
 
   root.AddChild("Cameras").Add<character::CameraController>().cameras = {follow, AddPortraitCamera(root)};
+  engine::Camera::Main()->subject = root;
   return follow;
 }
 
@@ -103,11 +87,12 @@ void AddUpgrades(character::OrvelPlayerController& controller, engine::Animator&
 
 void AddGuide(SceneObject& root) {
   auto& line = root.AddChild("Guide").Add<engine::LineRenderer>();
-  line.pattern = engine::Picture::Icon("chevron-left");
+  line.pattern = engine::Picture::Icon("arrow-left-bold");
   line.patternOutline = ui::CurrentTheme().ink;
-  line.patternSpeed = -3;
+  line.patternSpeed = -4;
   line.color = ui::CurrentTheme().gold;
-  line.width = 1.1f;
+  line.width = 1.3f;
+  line.patternStretch = 1.8f;
   line.Object().SetActive(false);
   root.Add<game::PlayerTutorial>().lineRenderer = line;
 }
@@ -172,7 +157,7 @@ engine::Prefab BotPrefab(const engine::JsonNode& bots) {
             bot.brainrotPrefab = BrainrotPrefab();
             bot.brPosition = root.AddChild("Hands", kCarryPoint);
             bot.listName = names;
-            bot.nameTxt = AddLine(AddTag(root, engine::kUp * kNameHeight), 0, "", {.size = 0.4f});
+            bot.nameTxt = AddLine(AddTag(root, engine::kUp * kNameHeight), 0, "", {.size = 0.36f});
           }};
 }
 

@@ -1,7 +1,5 @@
 #include "content/world/course_plan.h"
 
-#include "engine/graphics/model_library.h"
-
 namespace content {
 namespace {
 
@@ -10,13 +8,6 @@ constexpr float kWidest = 200;
 constexpr float kShortestGround = 6;
 
 }  // namespace
-
-std::vector<engine::SharedModel> ReadModels(const engine::JsonNode& names) {
-  std::vector<engine::SharedModel> models;
-  for (const std::string& name : names.AsList<std::string>()) models.push_back(engine::LoadModel(name));
-  if (models.empty()) names.Fail("a list of at least one model");
-  return models;
-}
 
 engine::Vec2 ReadInterval(const engine::JsonNode& node) {
   const auto interval = node.As<engine::Vec2>();
@@ -41,9 +32,7 @@ CoursePlan::CoursePlan(const engine::JsonNode& map)
     const float from = zones.empty() ? 0 : zones.back().span.to;
     zones.push_back({entry["rarity"].AsEnum<catalog::BrainrotRarity>(catalog::kRarityNames),
                      {from, entry["endsAt"].NumberIn(end, from - 2 * trench::kHalfLength)},
-                     ReadInterval(entry["interval"]),
-                     ReadModels(entry["props"]),
-                     ReadModels(entry["litter"])});
+                     ReadInterval(entry["interval"])});
   }
   if (zones.empty()) map["zones"].Fail("a list of at least one zone");
 }

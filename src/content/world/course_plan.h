@@ -4,7 +4,6 @@
 
 #include "catalog/brainrot_rarity.h"
 #include "engine/core/json.h"
-#include "engine/graphics/model.h"
 
 namespace content {
 
@@ -29,9 +28,7 @@ struct CoursePlan {
   struct Zone {
     catalog::BrainrotRarity rarity{};
     Span span;
-    engine::Vec2 interval{0};                 ///< The shortest and longest time between two spawns.
-    std::vector<engine::SharedModel> props;   ///< Along the banks.
-    std::vector<engine::SharedModel> litter;  ///< Flat things, strewn over the ground.
+    engine::Vec2 interval{0};  ///< The shortest and longest time between two spawns.
   };
 
   /// A wall across the course, near the far end of a stretch.
@@ -56,8 +53,6 @@ struct CoursePlan {
   std::vector<Zone> zones;
 };
 
-/// Reads a list of at least one model name.
-std::vector<engine::SharedModel> ReadModels(const engine::JsonNode& names);
 /// Reads [shortest, longest], in seconds.
 engine::Vec2 ReadInterval(const engine::JsonNode& node);
 

@@ -9,8 +9,11 @@
 #include "content/world/characters.h"
 #include "content/world/course.h"
 #include "content/world/course_rules.h"
+#include "content/world/effects.h"
 #include "content/world/land.h"
+#include "content/world/ornaments.h"
 #include "content/world/plaza.h"
+#include "content/world/skies.h"
 #include "content/world/waves.h"
 #include "engine/core/assets.h"
 #include "engine/physics/physics.h"
@@ -35,10 +38,10 @@ void AddPool() {
 }
 
 void AddManagers() {
-  CreateObject("Main camera").Add<engine::Camera>();
   CreateObject("Tags").Add<game::TagManager>();
   CreateObject("Ticks").Add<foundation::TickManager>();
   AddPool();
+  AddMasterEffect();
   CreateObject("Skins").Add<game::SkinManager>().skinDatabase = &GameCatalogs().skins;
   CreateObject("Advertisement break").Add<game::AdsBreakChecker>();
   CreateObject("Play time").Add<game::TrackingLevel>();
@@ -50,18 +53,22 @@ void AddManagers() {
 void BuildGameScene() {
   const engine::JsonNode map = engine::ReadAsset("map.json");
   const CoursePlan plan(map);
+  const Looks looks(engine::ReadAsset("looks.json"));
   engine::Physics().contacts.Separate(layers::kZone, {layers::kZone});
 
+  auto& camera = CreateObject("Main camera").Add<engine::Camera>();
   AddManagers();
   BuildSceneOverlay();
   auto& control = CreateObject("Game").Add<game::GameControl>();
   AddSea();
-  AddCourse(plan);
+  AddCourse(plan, looks);
   AddBreakwaters(plan);
+  AddSkies(camera, plan, looks);
+  AddOrnaments(looks.ornaments);
   AddZones(plan, map["zoneCap"].As<int>());
   AddCheckpoints(plan);
-  AddWaves(map["waves"], plan);
-  AddPlaza(map);
+  AddWaves(map["waves"], plan, looks.waves);
+  AddPlaza(map, looks.home);
   AddBotPaths(map["bots"]);
   AddBases(control, map["bases"], BotPrefab(map["bots"]));
 }

@@ -1,5 +1,6 @@
 #include "content/world/land.h"
 
+#include "content/world/effects.h"
 #include "content/world/scenery.h"
 
 namespace content {
@@ -8,11 +9,36 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kTileContrast = 0.035f;
-constexpr float kTilesToAUnit = 0.25f;
-constexpr float kPropSpacing = 8;
-constexpr float kGroundForEachLitter = 130;  ///< Square units.
-constexpr float kPropDrawDistance = 260;
+constexpr float kTileContrast = 0.028f;
+constexpr float kTile = 3;
+constexpr float kPropSpacing = 10;
+constexpr float kPropDrawDistance = 230;
+
+// Things that lie flat on the ground each have a height of their own, so that they do not flicker where they overlap.
+constexpr float kPatchHeight = 0.02f;
+constexpr float kPathHeight = 0.05f;
+constexpr float kFlagstone = 2.4f;
+constexpr float kPathSwing = 3;
+constexpr float kPathBendLength = 14;
+
+// Square units of ground for each.
+constexpr float kGroundForAPatch = 260;
+constexpr float kGroundForLitter = 75;
+constexpr float kLitterDrawDistance = 65;
+constexpr float kLargestLitter = 1.9f;  ///< At the edges, where few run.
+constexpr float kMoteStretch = 30;
+constexpr float kMoteDrawDistance = 25;
+
+struct Terrace {
+  float setBack;  ///< Of its front from the bank.
+  float depth;
+  Vec2 height;
+  Vec2 landmarkScale;
+};
+constexpr Terrace kTerraces[] = {{0, 14, {3, 6}, {1.3f, 1.8f}}, {12, 20, {8, 13}, {1.8f, 2.6f}}};
+constexpr float kHillLength = 19;
+constexpr float kTurfThickness = 0.9f;
+constexpr float kTurfOverhang = 0.8f;
 
 constexpr float kSeaLevel = -3;
 constexpr float kSeaSize = 1400;
@@ -26,9 +52,9 @@ engine::Bounds Between(Vec2 corner, Vec2 opposite, float bottom, float top) {
 
 }  // namespace
 
-Land::Land(std::string name, uint64_t seed) : object_(engine::CreateObject(std::move(name))), random_(seed) {
-  ground.SetMaterial(0,
-                     engine::MakeMaterial({.name = "Ground", .tiles = kTileContrast, .uvScale = Vec2(kTilesToAUnit)}));
+Land::Land(std::string name, const Look& look, uint64_t seed)
+    : object_(engine::CreateObject(std::move(name))), look_(look), random_(seed) {
+  ground.SetMaterial(0, engine::MakeMaterial({.name = "Ground", .tiles = kTileContrast, .uvScale = Vec2(1 / kTile)}));
 }
 
 void Land::AddGround(Vec2 corner, Vec2 opposite, float height, engine::Color color) {
@@ -36,9 +62,69 @@ void Land::AddGround(Vec2 corner, Vec2 opposite, float height, engine::Color col
   ground.Add(engine::Block{.at = slab.Centre(), .size = slab.Size(), .color = color, .solid = true});
 }
 
-void Land::AddBank(Vec2 corner, Vec2 opposite, engine::Color color, std::span<const engine::SharedModel> row,
-                   float facing) {
-  AddGround(corner, opposite, kBankHeight, color);
+void Land::AddField(Vec2 corner, Vec2 opposite) {
+  const engine::Bounds area = Between(corner, opposite, 0, 0);
+  AddPath(area);
+  AddPatches(area);
+  AddGround(corner, opposite, 0, look_.ground);
+  Strew(area);
+  if (!look_.motes.empty()) AddMotes(area);
+}
+
+void Land::AddPath(const engine::Bounds& area) {
+  const int rows = static_cast<int>(area.Size().z / kFlagstone);
+  for (int row = 0; row < rows; ++row) {
+    const float z = area.min.z + (row + 0.5f) * area.Size().z / rows;
+    const float middle = kPathSwing * std::sin(z / kPathBendLength) + (row % 2) * kFlagstone / 2;
+    for (const float side : {-0.5f, 0.5f}) {
+      ground.Add(engine::Block{.at = {middle + side * kFlagstone, 0, z},
+                               .size = {kFlagstone * random_.Float(0.72f, 0.86f), 2 * kPathHeight, kFlagstone * 0.8f},
+                               .turn = {0, random_.Float(-7, 7), 0},
+                               .color = look_.path.Shaded(random_.Float(0.95f, 1))});
+    }
+  }
+}
+
+// Each is two crossed runs of whole tiles.
+void Land::AddPatches(const engine::Bounds& area) {
+  const int count = static_cast<int>(area.Size().x * area.Size().z / kGroundForAPatch);
+  for (int i = 0; i < count; ++i) {
+    const Vec2 somewhere{random_.Float(area.min.x, area.max.x), random_.Float(area.min.z, area.max.z)};
+    const Vec2 middle = glm::round(somewhere / kTile) * kTile;
+    for (const Vec2 longer : {Vec2{1, 0}, Vec2{0, 1}}) {
+      const Vec2 low = middle - kTile * (Vec2(random_.Int(0, 2), random_.Int(0, 2)) + longer);
+      const Vec2 high = middle + kTile * (Vec2(1) + longer * static_cast<float>(random_.Int(0, 2)));
+      const engine::Bounds patch = Between(glm::max(low, {area.min.x, area.min.z}),
+                                           glm::min(high, {area.max.x, area.max.z}), 0, kPatchHeight);
+      ground.AddBox(patch.Centre(), patch.Size(), look_.patches);
+    }
+  }
+}
+
+void Land::Strew(const engine::Bounds& area) {
+  const int count = static_cast<int>(area.Size().x * area.Size().z / kGroundForLitter);
+  const Vec3 reach = area.Size() / 2.0f - kLargestLitter;
+  for (int i = 0; i < count; ++i) {
+    const float outwards = random_.Float(0.15f, 1);
+    const Vec3 at = area.Centre() + reach * Vec3{i % 2 == 0 ? outwards : -outwards, 0, random_.Float(-1, 1)};
+    const engine::Model& piece = Pick(look_.litter);
+    litter.AddModel(piece, at, random_.Float(0, 360), engine::Lerp(1.0f, kLargestLitter, outwards * outwards));
+  }
+}
+
+void Land::AddMotes(const engine::Bounds& area) {
+  const int count = static_cast<int>(std::ceil(area.Size().z / kMoteStretch));
+  for (int i = 0; i < count; ++i) {
+    const float z = area.min.z + (i + 0.5f) * area.Size().z / count;
+    engine::ParticleEffect& motes = AddEffect(object_.AddChild("Motes"), look_.motes);
+    motes.Object().SetLocalPosition({0, motes.style.area.y / 2, z});
+    motes.playOnEnable = true;
+    motes.drawDistance = kMoteDrawDistance;
+  }
+}
+
+void Land::AddBank(Vec2 corner, Vec2 opposite, float facing) {
+  AddGround(corner, opposite, kBankHeight, look_.bank);
   AddFence(object_, Between(corner, opposite, kLandBottom, kFenceHeight));
 
   const engine::Bounds top = Between(corner, opposite, kBankHeight, kBankHeight);
@@ -49,25 +135,53 @@ void Land::AddBank(Vec2 corner, Vec2 opposite, engine::Color color, std::span<co
   for (int i = 0; i < count; ++i) {
     const float share = (i + random_.Float(0.3f, 0.7f)) / count - 0.5f;
     const float aside = random_.Float(-0.2f, 0.2f) * kBankWidth;
-    const engine::Model& prop = *row[random_.Index(row.size())];
+    const engine::Model& prop = Pick(look_.props);
     const float yaw = facing + random_.Float(-35, 35);
     props.AddModel(prop, top.Centre() + along * (share * length) + across * aside, yaw, random_.Float(0.9f, 1.35f));
   }
 }
 
-void Land::Strew(Vec2 corner, Vec2 opposite, std::span<const engine::SharedModel> litter) {
-  const engine::Bounds area = Between(corner, opposite, 0, 0);
-  const int count = static_cast<int>(area.Size().x * area.Size().z / kGroundForEachLitter);
-  for (int i = 0; i < count; ++i) {
-    const Vec3 at{random_.Float(area.min.x + 1, area.max.x - 1), 0, random_.Float(area.min.z + 1, area.max.z - 1)};
-    const engine::Model& piece = *litter[random_.Index(litter.size())];
-    ground.AddModel(piece, at, random_.Float(0, 360));
+void Land::AddHills(Vec3 from, Vec3 to, Vec3 outwards) {
+  const int count = std::max(static_cast<int>(std::lround(glm::distance(from, to) / kHillLength)), 1);
+  const Vec3 step = (to - from) / static_cast<float>(count);
+  for (const Terrace& terrace : kTerraces) {
+    for (int i = 0; i < count; ++i) {
+      const float setBack = terrace.setBack - random_.Float(0, 2);
+      const float height = kBankHeight + look_.relief * random_.Float(terrace.height.x, terrace.height.y);
+      const Vec3 top = from + step * (i + 0.5f) + outwards * (setBack + terrace.depth / 2) + engine::kUp * height;
+      AddHill(top, glm::abs(step + outwards * terrace.depth));
+
+      const engine::Model& landmark = Pick(look_.landmarks);
+      const Vec3 at = top + step * random_.Float(-0.25f, 0.25f) - outwards * (terrace.depth / 6);
+      const float yaw = engine::YawOf(-outwards - engine::Normalized(step)) + random_.Float(-25, 25);
+      props.AddModel(landmark, at, yaw, random_.Float(terrace.landmarkScale.x, terrace.landmarkScale.y));
+    }
   }
 }
 
+void Land::AddHill(Vec3 top, Vec3 footprint) {
+  const float rock = top.y - kTurfThickness - kLandBottom;
+  ground.AddBox(top + engine::kDown * (kTurfThickness / 2), footprint + Vec3{kTurfOverhang, kTurfThickness, kTurfOverhang}, look_.bank);
+  ground.Add(engine::Block{.at = top + engine::kDown * (kTurfThickness + rock / 2),
+                           .size = footprint + engine::kUp * rock,
+                           .color = look_.cliffs.Evaluate(random_.Float()),
+                           .solid = true});
+}
+
+const engine::Model& Land::Pick(const std::vector<engine::SharedModel>& models) {
+  return *models[random_.Index(models.size())];
+}
+
+// The props stand so far out that their shadows would hardly be seen.
 engine::SceneObject& Land::Finish() {
   AddStructure(object_, ground.Build()).castsShadow = false;
-  object_.AddChild("Props").Add<engine::MeshRenderer>(props.Build()).drawDistance = kPropDrawDistance;
+  const auto addMesh = [this](std::string name, const engine::ModelBuilder& mesh, float drawDistance) {
+    auto& renderer = object_.AddChild(std::move(name)).Add<engine::MeshRenderer>(mesh.Build());
+    renderer.drawDistance = drawDistance;
+    renderer.castsShadow = false;
+  };
+  addMesh("Props", props, kPropDrawDistance);
+  addMesh("Litter", litter, kLitterDrawDistance);
   return object_;
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <span>
-
+#include "content/world/looks.h"
 #include "engine/core/random.h"
-#include "engine/graphics/model.h"
 #include "engine/scene/scene_object.h"
 
 namespace content {
@@ -13,28 +11,39 @@ inline constexpr float kBankHeight = 0.8f;
 inline constexpr float kBankWidth = 12;
 inline constexpr float kFenceHeight = 80;
 
-/// One piece of the coast, drawn or skipped as a whole: its ground in one mesh, and all that stands on it in another.
+/// One piece of the coast, in three meshes that are each drawn or skipped as a whole. Corners are given as x and z.
 /// The same seed gives the same scatter in every run.
 class Land {
  public:
-  engine::ModelBuilder ground;  ///< Tiled, and casts no shadow.
+  engine::ModelBuilder ground;  ///< Tiled. Add what lies on top first: what it covers is then not painted.
   engine::ModelBuilder props;
+  engine::ModelBuilder litter;  ///< Seen only from near by.
 
-  Land(std::string name, uint64_t seed);
+  Land(std::string name, const Look& look, uint64_t seed);
 
-  /// Solid ground between two corners, given as x and z, with its top at `height`.
+  /// Solid ground with its top at `height`.
   void AddGround(engine::Vec2 corner, engine::Vec2 opposite, float height, engine::Color color);
+  /// Level ground with a path of flagstones down x = 0, patches, litter, and motes in the air.
+  void AddField(engine::Vec2 corner, engine::Vec2 opposite);
   /// A raised bank that nobody can cross, with a row of props along its longer side, turned towards `facing`.
-  void AddBank(engine::Vec2 corner, engine::Vec2 opposite, engine::Color color,
-               std::span<const engine::SharedModel> row, float facing);
-  /// Scatters flat things over level ground.
-  void Strew(engine::Vec2 corner, engine::Vec2 opposite, std::span<const engine::SharedModel> litter);
+  void AddBank(engine::Vec2 corner, engine::Vec2 opposite, float facing);
+  /// Two terraces with landmarks on them, which rise `outwards` from a line along x or z.
+  void AddHills(engine::Vec3 from, engine::Vec3 to, engine::Vec3 outwards);
 
   /// Gives the object its meshes and colliders.
   engine::SceneObject& Finish();
 
  private:
+  void AddPath(const engine::Bounds& area);
+  void AddPatches(const engine::Bounds& area);
+  void Strew(const engine::Bounds& area);
+  void AddMotes(const engine::Bounds& area);
+  /// `top` is the middle of its top face.
+  void AddHill(engine::Vec3 top, engine::Vec3 footprint);
+  const engine::Model& Pick(const std::vector<engine::SharedModel>& models);
+
   engine::SceneObject& object_;
+  const Look& look_;
   engine::RandomNumbers random_;
 };
 

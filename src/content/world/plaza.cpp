@@ -22,6 +22,7 @@ using engine::SceneObject;
 using engine::Vec3;
 
 constexpr uint64_t kScatterSeed = 77;
+constexpr int kPavingSlot = 1;
 constexpr float kLargest = 300;
 constexpr float kEntryLineAhead = 6;  ///< Of the bases' fronts.
 
@@ -36,19 +37,21 @@ constexpr Color kSpeedColor = Color::FromHex(0xff9a1f);
 constexpr Color kJumpColor = Color::FromHex(0x3fc23c);
 constexpr Color kSkinColor = Color::FromHex(0xff6ac1);
 
-void AddLand(const JsonNode& plaza, float courseHalfWidth) {
+void AddLand(const JsonNode& plaza, float courseHalfWidth, const Look& look) {
   const float edge = plaza["halfWidth"].NumberIn(courseHalfWidth + kBankWidth, kLargest);
   const float depth = plaza["depth"].NumberIn(1, kLargest);
-  const auto bank = plaza["bank"].As<Color>();
-  const auto props = ReadModels(plaza["props"]);
+  const engine::SharedModel paving = engine::LoadModel("plaza_paving");
 
-  Land land("Plaza", kScatterSeed);
-  land.AddGround({-edge, 0}, {edge, depth}, 0, plaza["ground"].As<Color>());
-  land.ground.AddModel(*engine::LoadModel("plaza_paving"), engine::kZero);
-  land.AddBank({-edge, depth}, {edge, depth + kBankWidth}, bank, props, 180);
+  Land land("Plaza", look, kScatterSeed);
+  land.ground.AddModel(*paving, engine::kZero).SetMaterial(kPavingSlot, paving->Materials().at(kPavingSlot));
+  land.AddGround({-edge, 0}, {edge, depth}, 0, look.ground);
+  land.litter.AddModel(*engine::LoadModel("plaza_flowers"), engine::kZero);
+  land.props.AddModel(*engine::LoadModel("plaza_furniture"), engine::kZero);
+  land.AddBank({-edge, depth}, {edge, depth + kBankWidth}, 180);
+  land.AddHills({-edge - kBankWidth, 0, depth + kBankWidth}, {edge + kBankWidth, 0, depth + kBankWidth}, engine::kForward);
   for (const float side : {1.0f, -1.0f}) {
-    land.AddBank({side * edge, -kBankWidth}, {side * (edge + kBankWidth), depth + kBankWidth}, bank, props, -90 * side);
-    land.AddBank({side * (courseHalfWidth + kBankWidth), -kBankWidth}, {side * edge, 0}, bank, props, 0);
+    land.AddBank({side * edge, -kBankWidth}, {side * (edge + kBankWidth), depth + kBankWidth}, -90 * side);
+    land.AddBank({side * (courseHalfWidth + kBankWidth), -kBankWidth}, {side * edge, 0}, 0);
   }
   SceneObject& object = land.Finish();
 
@@ -69,7 +72,7 @@ engine::WorldText& AddTitle(SceneObject& building, Vec3 at, std::string_view tex
 }
 
 void AddShops(const JsonNode& plaza) {
-  constexpr Vec3 kOverAShop{0, 9.2f, 1};
+  constexpr Vec3 kOverAShop{0, 6.4f, 4};
   SceneObject& speed = AddBuilding("Speed shop", "speed_shop", plaza["speedShop"]);
   AddTitle(speed, kOverAShop, "<icon=flash> Speed", ui::CurrentTheme().gold);
   SceneObject& speedPad = AddPad(speed, "Speed pad", kShopPad, kSpeedColor);
@@ -84,7 +87,7 @@ void AddShops(const JsonNode& plaza) {
 /// The pad sinks into the stage while the player stands on it.
 void AddSkinBooth(const JsonNode& place) {
   SceneObject& booth = AddBuilding("Skin booth", "skin_booth", place);
-  AddTitle(booth, {0, 7.2f, 0}, "<icon=tshirt-crew> Skins", Color::FromHex(0xffa8dd));
+  AddTitle(booth, {0, 6.6f, 2.4f}, "<icon=tshirt-crew> Skins", Color::FromHex(0xffa8dd));
   SceneObject& pad = AddPad(booth, "Skin pad", kBoothStage, kSkinColor);
   auto& trigger = pad.Add<game::InventoryUITrigger>();
   trigger.teleportPoint = pad;
@@ -110,10 +113,14 @@ void AddRewardStand(const JsonNode& plaza) {
 
 void AddVipRoom(const JsonNode& plaza, int cap) {
   SceneObject& room = AddBuilding("VIP room", "vip_room", plaza["vipRoom"]);
+  SceneObject& cage = room.AddChild("Cage");
+  cage.layer = layers::kFence;
+  AddSolids(cage, *engine::LoadModel("vip_cage"));
   auto& door = AddVolume(room, "VIP volume", kVipVolume).Add<game::TriggerVipDoor>();
   door.doorObject = room.AddChild("Door");
+  door.doorObject->layer = layers::kFence;
   AddStructure(*door.doorObject, engine::LoadModel("vip_door"));
-  door.countDownText = AddTitle(room, {0, 5.7f, 1.6f}, "Vip", ui::CurrentTheme().gold);
+  door.countDownText = AddTitle(room, {0, 6.1f, 1.6f}, "Vip", ui::CurrentTheme().gold);
   door.countDownZone = door.countDownText->Object().Parent();
 
   const auto rarity = plaza["vipRarity"].AsEnum<catalog::BrainrotRarity>(catalog::kRarityNames);
@@ -124,9 +131,9 @@ void AddVipRoom(const JsonNode& plaza, int cap) {
 
 }  // namespace
 
-void AddPlaza(const JsonNode& map) {
+void AddPlaza(const JsonNode& map, const Look& look) {
   const JsonNode plaza = map["plaza"];
-  AddLand(plaza, map["course"]["halfWidth"].As<float>());
+  AddLand(plaza, map["course"]["halfWidth"].As<float>(), look);
   AddShops(plaza);
   AddSkinBooth(plaza["skinBooth"]);
   AddRewardStand(plaza);

@@ -12,6 +12,7 @@ using engine::SceneObject;
 using engine::Vec3;
 
 constexpr int kAccentSlot = 1;
+constexpr float kInscriptionLift = 0.08f;
 constexpr Bounds kPadVolume{{-1.5f, 0, -1.5f}, {1.5f, 2.5f, 1.5f}};
 
 void AddSolid(SceneObject& object, const engine::Block& block) {
@@ -32,10 +33,14 @@ void AddSolid(SceneObject& object, const engine::Block& block) {
 
 }  // namespace
 
-engine::MeshRenderer& AddStructure(SceneObject& object, const engine::SharedModel& model) {
-  for (const engine::Block& block : model->Blocks()) {
+void AddSolids(SceneObject& object, const engine::Model& model) {
+  for (const engine::Block& block : model.Blocks()) {
     if (block.solid) AddSolid(object, block);
   }
+}
+
+engine::MeshRenderer& AddStructure(SceneObject& object, const engine::SharedModel& model) {
+  AddSolids(object, *model);
   return object.Add<engine::MeshRenderer>(model);
 }
 
@@ -78,6 +83,17 @@ engine::WorldText& AddLine(SceneObject& parent, float height, std::string_view t
       .size = lettering.size, .color = lettering.color, .outline = {0.12f, ui::CurrentTheme().ink, 0.05f}};
   auto& line = parent.AddChild("Line", engine::kUp * height).Add<engine::WorldText>(text, style);
   line.fadeDistance = lettering.seenFrom;
+  line.givesWay = true;
+  line.subjectRange = lettering.subjectRange;
+  return line;
+}
+
+engine::WorldText& AddInscription(SceneObject& parent, const engine::Pose& pose, std::string_view text,
+                                  const Lettering& lettering) {
+  engine::WorldText& line = AddLine(parent, 0, text, lettering);
+  line.givesWay = false;
+  line.Object().SetLocalPosition(pose.position + pose.rotation * engine::kForward * -kInscriptionLift);
+  line.Object().SetLocalRotation(pose.rotation);
   return line;
 }
 

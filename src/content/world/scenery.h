@@ -10,7 +10,9 @@ namespace content {
 
 // The pieces that the whole world is put together from.
 
-/// Draws the model on the object, and gives each of its solid blocks a collider on the object's layer.
+/// Gives each of the model's solid blocks a collider on the object's layer.
+void AddSolids(engine::SceneObject& object, const engine::Model& model);
+/// The same, and draws the model.
 engine::MeshRenderer& AddStructure(engine::SceneObject& object, const engine::SharedModel& model);
 /// Gives a model's second slot, which is modelled in white, its colour.
 void PaintAccent(engine::Renderer& renderer, engine::Color color);
@@ -29,10 +31,14 @@ struct Lettering {
   float size = 0.5f;
   engine::Color color = engine::kWhite;
   float seenFrom = 45;  ///< The distance at which it has faded out.
+  float subjectRange = engine::kInfinity;  ///< The same, from the player.
 };
-/// A line of outlined text, `height` above its parent's origin.
+/// A line of outlined text, `height` above its parent's origin. It never hides the player.
 engine::WorldText& AddLine(engine::SceneObject& parent, float height, std::string_view text,
                            const Lettering& lettering);
+
+/// Text that lies on a surface, which is at `pose` and is looked at along its +z.
+engine::WorldText& AddInscription(engine::SceneObject& parent, const engine::Pose& pose, std::string_view text, const Lettering& lettering);
 
 /// Reads {"at": [x, y, z], "yaw": degrees}.
 engine::Pose ReadPose(const engine::JsonNode& node);

@@ -1,9 +1,9 @@
 #include "content/world/waves.h"
 
 #include "content/audio.h"
+#include "content/world/effects.h"
 #include "content/world/scenery.h"
 #include "engine/graphics/model_library.h"
-#include "engine/graphics/particle_effect.h"
 #include "engine/physics/physics.h"
 #include "foundation/pools/object_pool.h"
 #include "game/spawners/varorad_spawner.h"
@@ -64,33 +64,28 @@ class OpeningWaves : public engine::Component {
   CoursePlan::Span run_;
 };
 
-void AddWater(SceneObject& wave, const engine::JsonNode& kind, float width, CoursePlan::Span run) {
-  const engine::SharedModel model = engine::LoadModel("wave");
+/// The wave's model, with the colours laid over it from its foot to its crest.
+engine::SharedModel WaveModel(const engine::Gradient& colors) {
+  const engine::SharedModel plain = engine::LoadModel("wave");
+  engine::Sheet sheet = plain->Sheets().at(0);
+  const float crest = std::ranges::max(sheet.profile, {}, &engine::Sheet::Point::y).y;
+  for (engine::Sheet::Point& point : sheet.profile) point.color = point.color * colors.Evaluate(point.y / crest);
+  return engine::ModelBuilder().Add(sheet).SetMaterial(0, plain->Materials().at(0)).Build();
+}
+
+void AddWater(SceneObject& wave, const engine::SharedModel& model, const engine::JsonNode& kind, float width, CoursePlan::Span run) {
   const engine::Bounds bounds = model->LocalBounds();
   SceneObject& water = wave.AddChild("Water");
   water.Add<Swell>(Vec3(width / model->Sheets().at(0).width, kind["height"].Positive(), 1), run);
+  water.Add<engine::MeshRenderer>(model).castsShadow = false;
 
-  auto& renderer = water.Add<engine::MeshRenderer>(model);
-  renderer.castsShadow = false;
-  engine::PropertyBlock tint;
-  tint.SetColor(engine::kBaseColorProperty, kind["tint"].As<engine::Color>());
-  renderer.SetPropertyBlock(0, tint);
-
-  auto& spray = water.AddChild("Spray", {0, bounds.max.y - 1.4f, kFront}).Add<engine::ParticleEffect>();
-  spray.style = {.count = 240,
-                 .duration = 1,
-                 .loop = true,
-                 .area = {width, 1, 1.5f},
-                 .direction = {0, 1, 0.6f},
-                 .spread = 0.35f,
-                 .speed = {3, 7},
-                 .gravity = 9,
-                 .size = {0.3f, 0.9f}};
+  engine::ParticleEffect& spray = AddEffect(water.AddChild("Spray", {0, bounds.max.y - 1.4f, kFront}), "spray");
+  spray.style.area.x = model->Sheets().at(0).width;
   spray.playOnEnable = true;
   spray.drawDistance = kSprayDrawDistance;
 }
 
-engine::Prefab WavePrefab(const engine::JsonNode& kind, float width, CoursePlan::Span run) {
+engine::Prefab WavePrefab(const engine::SharedModel& model, const engine::JsonNode& kind, float width, CoursePlan::Span run) {
   return {
       "Wave", [=](SceneObject& root) {
         root.layer = layers::kWave;
@@ -98,13 +93,13 @@ engine::Prefab WavePrefab(const engine::JsonNode& kind, float width, CoursePlan:
         root.Add<engine::BoxCollider>(body.Size(), body.Centre(), engine::ColliderRole::Trigger);
         root.Add<game::VaroradObj>().sfxSource = AddWaveRoar(root);
         root.Add<game::AutoForwardMove>().speed = kind["speed"].NumberIn(1, kFastest);
-        AddWater(root, kind, width, run);
+        AddWater(root, model, kind, width, run);
       }};
 }
 
 }  // namespace
 
-void AddWaves(const engine::JsonNode& waves, const CoursePlan& plan) {
+void AddWaves(const engine::JsonNode& waves, const CoursePlan& plan, std::span<const engine::Gradient> colors) {
   const CoursePlan::Span run{plan.shelters.front() - kFront, waves["start"].NumberIn(2 * plan.end, plan.end)};
   SceneObject& object = engine::CreateObject("Waves");
   auto& spawner = object.Add<game::VaroradSpawner>();
@@ -115,7 +110,8 @@ void AddWaves(const engine::JsonNode& waves, const CoursePlan& plan) {
   spawner.spawnTransforms = {object.AddChild("Start", engine::kForward * run.to)};
   spawner.endTarget = object.AddChild("Target");
   for (const engine::JsonNode& kind : waves["kinds"].Items()) {
-    spawner.poolTags.push_back({WavePrefab(kind, 2 * plan.halfWidth, run), kind["weight"].Positive()});
+    const engine::SharedModel model = WaveModel(colors[spawner.poolTags.size() % colors.size()]);
+    spawner.poolTags.push_back({WavePrefab(model, kind, 2 * plan.halfWidth, run), kind["weight"].Positive()});
     // Building one now finds a mistake in its entry at start-up, not when it is first drawn by lot.
     engine::InstantiateInactive(spawner.poolTags.back().poolObject).Destroy();
   }

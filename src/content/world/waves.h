@@ -5,6 +5,6 @@
 namespace content {
 
 /// The wave spawner with its kinds of wave, and the end of their run.
-void AddWaves(const engine::JsonNode& waves, const CoursePlan& plan);
+void AddWaves(const engine::JsonNode& waves, const CoursePlan& plan, std::span<const engine::Gradient> colors);
 
 }  // namespace content

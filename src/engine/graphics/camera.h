@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/math.h"
+#include "engine/graphics/environment.h"
 #include "engine/graphics/listed.h"
 #include "engine/scene/component.h"
 
@@ -14,6 +16,9 @@ class Camera : public Component, public Listed<Camera> {
   float fieldOfView = 60;  ///< Vertical, in degrees.
   float nearPlane = 0.3f;
   float farPlane = 320;
+  Ref<SceneObject> subject;  ///< The figure that signs give way to, if any.
+  /// Where the weather differs from place to place, this stands in for `Shared<Environment>()`.
+  std::function<Environment(Vec3 eye)> environmentAt;
 
   /// The first camera that is enabled on an active object; empty when there is none.
   static Ref<Camera> Main();

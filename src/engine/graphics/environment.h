@@ -15,6 +15,8 @@ struct Environment {
   Color zenith = Color::FromHex(0x2f8df2);
   Color horizon = Color::FromHex(0xcdeefb);  ///< Also the colour of the fog.
   int clouds = 16;
+  Color cloudColor = kWhite;
+  float starlight = 0;  ///< From no stars (0) to bright ones (1).
 
   float fogStart = 55;  ///< Distance from the camera.
   float fogEnd = 300;   ///< Keep it inside the camera's far plane.

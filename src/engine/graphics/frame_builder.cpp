@@ -28,6 +28,7 @@ const Frame& FrameBuilder::Build() {
 void FrameBuilder::BuildWorld(const Camera& camera) {
   const View& view = frame_.view.emplace(ViewThrough(camera));
   eye_ = camera.Object().WorldPose();
+  subject_ = camera.subject ? std::optional(camera.subject->Position()) : std::nullopt;
   frustum_ = Frustum(view.viewProjection);
   if (view.sunProjection) sunFrustum_ = Frustum(*view.sunProjection);
 

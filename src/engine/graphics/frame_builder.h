@@ -22,6 +22,8 @@ class FrameBuilder {
   // For drawables.
 
   const Pose& Eye() const { return eye_; }
+  /// Where the feet of the camera's subject are.
+  const std::optional<Vec3>& Subject() const { return subject_; }
   bool Sees(const Bounds& bounds) const { return frustum_.Touches(bounds); }
   /// `bones` is empty for a rigid model, and starts with the object's own matrix for a jointed one.
   void AddModel(const ModelRenderer& renderer, std::span<const Mat4> bones);
@@ -60,6 +62,7 @@ class FrameBuilder {
 
   Frame frame_;
   Pose eye_;
+  std::optional<Vec3> subject_;
   Frustum frustum_;
   Frustum sunFrustum_;
   std::vector<Piece> shadowCasters_;

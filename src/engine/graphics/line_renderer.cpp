@@ -27,9 +27,10 @@ void LineRenderer::Paint(DrawList& list, const FrameBuilder& frame) const {
     const Vec3 along = Normalized(points[i] - start);
     const Vec3 across = Normalized(glm::cross(along, frame.Eye().position - start));
     const float length = glm::distance(start, points[i]);
-    list.SetTransform({Vec4{along, 0}, Vec4{across, 0}, Vec4{0}, Vec4{start, 1}});
+    const float stretch = pattern ? patternStretch : 1;
+    list.SetTransform({Vec4{along * stretch, 0}, Vec4{across, 0}, Vec4{0}, Vec4{start, 1}});
     if (pattern) {
-      PaintPattern(list, length);
+      PaintPattern(list, length / stretch);
     } else {
       list.DrawBox({Vec2{-width / 2}, Vec2{length, 0} + width / 2}, {.color = color, .radius = width});
     }
@@ -39,7 +40,7 @@ void LineRenderer::Paint(DrawList& list, const FrameBuilder& frame) const {
 void LineRenderer::PaintPattern(DrawList& list, float length) const {
   const Outline outline{patternOutline.a > 0 ? kPatternOutlineWidth : 0, patternOutline};
   const float spacing = std::max(width, length / kMostRepeats);
-  const float first = Wrap(static_cast<float>(std::fmod(Time().now * patternSpeed, spacing)), spacing);
+  const float first = Wrap(static_cast<float>(std::fmod(Time().now * patternSpeed / patternStretch, spacing)), spacing);
   for (int repeat = 0; first + static_cast<float>(repeat) * spacing < length; ++repeat) {
     const Vec2 centre{first + static_cast<float>(repeat) * spacing, 0};
     const float endFade = Clamp01(std::min(centre.x, length - centre.x) / spacing);

@@ -16,6 +16,7 @@ class LineRenderer : public Renderer {
   /// Repeated along the line in place of a solid ribbon, with its right side towards the next point.
   Picture pattern;
   Color patternOutline = kClear;
+  float patternStretch = 1;  ///< Draws the pattern out along the line, which is mostly seen at a slant.
   float patternSpeed = 0;  ///< Units a second, towards the next point.
 
   Bounds WorldBounds() const override;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <map>
 
 #include "engine/core/assets.h"
@@ -12,10 +13,19 @@ namespace {
 
 constexpr std::string_view kShapeNames[] = {"box", "wedge", "sphere", "cylinder", "cone"};
 constexpr int kMaxColumns = 256;
+constexpr int kMaxCopies = 256;
 
 int ReadSlot(const JsonNode& node) { return node ? static_cast<int>(node.IntegerIn(0, Model::kMaxSlots - 1)) : 0; }
 
-Block ReadBlock(const JsonNode& node) {
+/// Copies take the colours of a list in turn.
+Color ReadColor(const JsonNode& node, size_t copy) {
+  if (!node.IsArray()) return node.Or(kWhite);
+  const auto colors = node.AsList<Color>();
+  if (colors.empty()) node.Fail("a colour or a list of colours");
+  return colors[copy % colors.size()];
+}
+
+Block ReadBlock(const JsonNode& node, size_t copy) {
   const auto* shape = std::ranges::find_if(kShapeNames, [&](std::string_view name) { return bool(node[name]); });
   if (shape == std::end(kShapeNames)) node.Fail("a box, a wedge, a sphere, a cylinder or a cone");
   const JsonNode size = node[*shape];
@@ -23,7 +33,7 @@ Block ReadBlock(const JsonNode& node) {
           .at = node["at"].Or(kZero),
           .size = size.IsNumber() ? Vec3{size.Positive()} : size.As<Vec3>(),
           .turn = node["turn"].Or(kZero),
-          .color = node["color"].Or(kWhite),
+          .color = ReadColor(node["color"], copy),
           .slot = ReadSlot(node["slot"]),
           .glow = node["glow"] ? node["glow"].NumberIn(0, 1) : 0,
           .mirror = node["mirror"].Or(false),
@@ -44,16 +54,60 @@ Sheet ReadSheet(const JsonNode& node) {
   return sheet;
 }
 
-void ReadBlocks(const std::vector<JsonNode>& nodes, ModelBuilder& builder) {
-  for (const JsonNode& node : nodes) builder.Add(ReadBlock(node));
+/// Gives the model that a "model" entry names.
+using FindModel = std::function<SharedModel(const JsonNode& name)>;
+
+/// A block or another model: once, in a row, or in a ring round the y axis.
+void ReadPiece(const JsonNode& node, const FindModel& findModel, ModelBuilder& builder) {
+  const JsonNode copies = node["ring"] ? node["ring"] : node["row"];
+  const int count = copies ? static_cast<int>(copies.IntegerIn(1, kMaxCopies)) : 1;
+  for (int copy = 0; copy < count; ++copy) {
+    const float round = node["ring"] ? 360.0f * copy / count : 0;
+    const Vec3 at = YawRotation(round) * (node["at"].Or(kZero) + node["step"].Or(kZero) * static_cast<float>(copy));
+    if (node["model"]) {
+      const SharedModel model = findModel(node["model"]);
+      const float yaw = node["yaw"].Or(0.0f) + round;
+      const float scale = node["scale"] ? node["scale"].Positive() : 1;
+      builder.AddModel(*model, at, yaw, scale);
+      if (node["mirror"].Or(false)) builder.AddModel(*model, {-at.x, at.y, at.z}, -yaw, scale);
+    } else {
+      Block block = ReadBlock(node, copy);
+      block.at = at;
+      block.turn.y += round;
+      builder.Add(block);
+    }
+  }
+}
+
+SharedModel ReadModel(const JsonNode& node, const FindModel& findModel) {
+  try {
+    ModelBuilder builder;
+    for (const JsonNode& piece : node.IsArray() ? node.Items() : node["blocks"].OptionalItems()) {
+      ReadPiece(piece, findModel, builder);
+    }
+    if (node.IsArray()) return builder.Build();
+    for (const JsonNode& sheet : node["sheets"].OptionalItems()) builder.Add(ReadSheet(sheet));
+    int slot = 0;
+    for (const JsonNode& material : node["materials"].OptionalItems()) {
+      builder.SetMaterial(slot++, MakeMaterial(ReadMaterial(material)));
+    }
+    return builder.Build();
+  } catch (const std::invalid_argument&) {
+    node.Fail(fmt::format("a model of at most {} bones and {} materials", Model::kMaxBones, Model::kMaxSlots));
+  }
 }
 
 /// Every model of assets/models/, read when the first is asked for.
 struct ModelLibrary {
   ModelLibrary() {
+    const FindModel findEarlier = [this](const JsonNode& name) {
+      const auto found = models.find(name.As<std::string>());
+      if (found == models.end()) name.Fail("the name of an earlier model");
+      return found->second;
+    };
     for (const JsonNode& file : ReadAssetFolder("models")) {
       for (const auto& [name, node] : file.Members()) {
-        if (!models.emplace(name, ReadModel(node)).second) node.Fail("the only model of that name");
+        if (!models.emplace(name, ReadModel(node, findEarlier)).second) node.Fail("the only model of that name");
       }
     }
   }
@@ -71,19 +125,7 @@ SharedModel LoadModel(std::string_view name) {
 }
 
 SharedModel ReadModel(const JsonNode& node) {
-  try {
-    ModelBuilder builder;
-    ReadBlocks(node.IsArray() ? node.Items() : node["blocks"].OptionalItems(), builder);
-    if (node.IsArray()) return builder.Build();
-    for (const JsonNode& sheet : node["sheets"].OptionalItems()) builder.Add(ReadSheet(sheet));
-    int slot = 0;
-    for (const JsonNode& material : node["materials"].OptionalItems()) {
-      builder.SetMaterial(slot++, MakeMaterial(ReadMaterial(material)));
-    }
-    return builder.Build();
-  } catch (const std::invalid_argument&) {
-    node.Fail(fmt::format("a model of at most {} bones and {} materials", Model::kMaxBones, Model::kMaxSlots));
-  }
+  return ReadModel(node, [](const JsonNode& name) { return LoadModel(name.As<std::string>()); });
 }
 
 Material ReadMaterial(const JsonNode& node) {

@@ -11,6 +11,7 @@ constexpr uint32_t kDomeColumns = 25;
 constexpr uint32_t kCloudColumns = 48;
 constexpr int kPuffsPerCloud = 5;
 constexpr uint64_t kCloudSeed = 11;
+constexpr uint64_t kStarSeed = 5;
 constexpr float kCloudRim = 0.16f;  ///< Degrees over which a cloud's edge fades.
 
 Vec3 Direction(float yaw, float elevation) { return EulerRotation({-elevation, yaw, 0}) * kForward; }
@@ -45,6 +46,23 @@ void AddDome(Mesh& mesh, const Environment& environment) {
   JoinGrid(mesh, kDomeColumns, std::size(kDomeRings));
 }
 
+/// Each is a small diamond; the low ones are dimmed by the haze.
+void AddStars(Mesh& mesh, float starlight) {
+  constexpr int kCount = 260;
+  constexpr float kHazeTop = 9;
+  RandomNumbers random(kStarSeed);
+  for (int i = 0; i < kCount; ++i) {
+    const float yaw = random.Float(0, 360);
+    const float elevation = 2 + 45 * random.Float() * random.Float();
+    const float radius = random.Float(0.1f, 0.28f);
+    const PackedColor color = Pack(kWhite.WithAlpha(starlight * InverseLerp(0, kHazeTop, elevation)));
+    for (const Vec2 corner : {Vec2{0, -radius}, Vec2{-radius, 0}, Vec2{radius, 0}, Vec2{0, radius}}) {
+      mesh.vertices.push_back({.position = Direction(yaw + corner.x, elevation + corner.y), .color = color});
+    }
+    JoinGrid(mesh, 2, 2);
+  }
+}
+
 /// A flat base under a row of round puffs. Lengths are degrees.
 class Cloud {
  public:
@@ -60,11 +78,11 @@ class Cloud {
 
   void AddTo(Mesh& mesh, const Environment& environment) const {
     const Color sky = SkyColor(environment, yaw_, base_);
-    const Color belly = Lerp(sky, kWhite, 0.62f);
+    const Color belly = Lerp(sky, environment.cloudColor, 0.62f);
     for (uint32_t column = 0; column < kCloudColumns; ++column) {
       const float x = halfWidth_ * (2.0f * static_cast<float>(column) / (kCloudColumns - 1) - 1);
       const float height = HeightAt(x);
-      const Color top = Lerp(belly, kWhite, height / (0.3f * halfWidth_));
+      const Color top = Lerp(belly, environment.cloudColor, height / (0.3f * halfWidth_));
       const std::pair<float, Color> rows[] = {
           {-kCloudRim, belly.WithAlpha(0)}, {0, belly}, {height, top}, {height + kCloudRim, top.WithAlpha(0)}};
       for (const auto& [y, color] : rows) {
@@ -100,6 +118,7 @@ Mesh BuildSky(const Environment& environment) {
   AddDome(mesh, environment);
   const auto domeIndices = static_cast<uint32_t>(mesh.indices.size());
 
+  if (environment.starlight > 0) AddStars(mesh, environment.starlight);
   RandomNumbers random(kCloudSeed);
   for (int i = 0; i < environment.clouds; ++i) {
     const float yaw = 360 * (static_cast<float>(i) + random.Float(0, 0.4f)) / static_cast<float>(environment.clouds);

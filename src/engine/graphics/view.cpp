@@ -42,10 +42,11 @@ void AddNearestLamp(View& view) {
 }  // namespace
 
 View ViewThrough(const Camera& camera) {
+  const Vec3 eye = camera.Object().Position();
   View view{.viewProjection = camera.ViewProjection(),
-            .eye = camera.Object().Position(),
+            .eye = eye,
             .farPlane = camera.farPlane,
-            .environment = Shared<Environment>(),
+            .environment = camera.environmentAt ? camera.environmentAt(eye) : Shared<Environment>(),
             .time = static_cast<float>(std::fmod(Time().now, kWaterPeriod))};
   if (Shared<Quality>().Current().sunShadows) {
     view.sunProjection = SunProjection(camera.Object().WorldPose(), view.environment.towardsSun);

@@ -10,26 +10,51 @@ constexpr float kFadeShare = 0.2f;  ///< Of the fade distance.
 constexpr float kDepthPerOrder = 0.01f;
 constexpr int kTextOrder = 2;
 
+constexpr Vec2 kSubjectHalfSize{0.45f, 0.95f};
+constexpr float kClearance = 0.25f;  ///< Round the subject, within which a sign fades.
+// Shares of the way from the camera to its subject.
+constexpr float kLoomsAt = 0.68f;
+constexpr float kClearAt = 0.82f;
+
+float Fading(float distance, float limit) { return Clamp01((1 - distance / limit) / kFadeShare); }
+
 }  // namespace
 
 void WorldSign::Submit(FrameBuilder& frame) {
   if (!owner_.Live()) return;
   const SceneObject& object = owner_.Object();
   const Vec3 fromEye = object.Position() - frame.Eye().position;
-  if (glm::length(fromEye) >= fadeDistance) return;
+  opacity_ = Fading(glm::length(fromEye), fadeDistance);
+  if (opacity_ > 0 && givesWay && frame.Subject()) opacity_ *= OpacityBeside(*frame.Subject(), frame.Eye());
+  if (opacity_ <= 0) return;
 
   // The distance to the plane is the same for all the parts of one tag, which leaves their order to `order`.
   const float depth = glm::dot(fromEye, object.Forward());
-  const float reach = glm::length(Reach() * Vec2(object.Scale()));
+  const float reach = glm::length(Extent() * Vec2(object.Scale()));
   if (depth > 0 && frame.Sees(Bounds::Around(object.Position(), Vec3{2 * reach}))) {
     frame.AddFlat(*this, depth - static_cast<float>(order) * kDepthPerOrder);
   }
 }
 
-void WorldSign::Paint(DrawList& list, const FrameBuilder& frame) const {
-  const float distance = glm::distance(owner_.Object().Position(), frame.Eye().position);
+float WorldSign::OpacityBeside(Vec3 subject, const Pose& eye) const {
+  const Vec3 place = owner_.Object().Position();
+  const float inRange = Fading(glm::length(Flat(place - subject)), subjectRange);
+  if (inRange <= 0) return 0;
+
+  const Quat toView = glm::conjugate(eye.rotation);
+  const Vec3 sign = toView * (place - eye.position);
+  const Vec3 body = toView * (subject + kUp * kSubjectHalfSize.y - eye.position);
+  const float ahead = glm::dot(Flat(subject - eye.position), Flat(place - subject));
+  if (ahead > 0 || body.z <= 0) return inRange;
+
+  const float share = sign.z / body.z;
+  const Vec2 gap = glm::abs(Vec2(sign) - Vec2(body) * share) - Extent() / 2.0f - kSubjectHalfSize * share;
+  return inRange * InverseLerp(kLoomsAt, kClearAt, share) * InverseLerp(-kClearance, 0, std::max(gap.x, gap.y));
+}
+
+void WorldSign::Paint(DrawList& list, const FrameBuilder& /*frame*/) const {
   list.SetTransform(owner_.Object().Matrix());
-  list.SetOpacity(Clamp01((1 - distance / fadeDistance) / kFadeShare));
+  list.SetOpacity(opacity_);
   PaintFace(list);
   list.SetOpacity(1);
 }

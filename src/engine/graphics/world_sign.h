@@ -13,6 +13,9 @@ class WorldSign : public Drawable {
   Vec2 size{0};             ///< The box about the object's origin.
   float fadeDistance = 45;  ///< It fades out on the way to this distance from the camera.
   int order;                ///< Of signs in one plane, the highest is in front.
+  /// It fades out where it would hide the camera's subject, or loom between the two.
+  bool givesWay = false;
+  float subjectRange = kInfinity;  ///< One that gives way is seen only while the subject is this near.
 
   void Submit(FrameBuilder& frame) final;
   void Paint(DrawList& list, const FrameBuilder& frame) const final;
@@ -21,12 +24,15 @@ class WorldSign : public Drawable {
   WorldSign(const Component& owner, int startOrder) : order(startOrder), owner_(owner) {}
   ~WorldSign() = default;
 
-  /// How far from the origin it may paint, at most.
-  virtual Vec2 Reach() const { return size / 2.0f; }
+  /// The size of what it paints.
+  virtual Vec2 Extent() const { return size; }
   virtual void PaintFace(DrawList& list) const = 0;
 
  private:
+  float OpacityBeside(Vec3 subject, const Pose& eye) const;
+
   const Component& owner_;
+  float opacity_ = 1;  ///< In the frame that is being built.
 };
 
 /// A text in the world; the font size is in world units too. It stands in front of pictures.
@@ -36,7 +42,7 @@ class WorldText : public Text, public WorldSign {
 
  private:
   Vec2 BoxSize() const override { return size; }
-  Vec2 Reach() const override { return glm::max(size, PreferredSize()); }
+  Vec2 Extent() const override { return glm::max(size, PreferredSize()); }
   void PaintFace(DrawList& list) const override { Draw(list, Vec2{0}); }
 };
 

@@ -73,6 +73,10 @@ void main() {
   gl_Position = viewProjection * vec4(world, 1.0);
   vFog = vec2((gl_Position.w - fogStart) * fogRate, iSurface.w);
   vSunny = aColor * iColor;
+#ifdef WATER
+  // Translucent water thins out near the camera, which can then see whoever shelters under it.
+  if (iColor.a < 1.0) vSunny.a *= clamp(gl_Position.w * 0.12 - 0.4, 0.38, 1.0);
+#endif
 
 #ifndef UNLIT
   vec3 squaredScale = (toWorld[0] * toWorld[0] + toWorld[1] * toWorld[1] + toWorld[2] * toWorld[2]).xyz;
@@ -126,7 +130,8 @@ void main() {
   float foam = clamp(0.5 + (vPattern.z * 2.0 - 1.0 + ripple * 0.7) / blur, 0.0, 1.0) * min(vPattern.z * 8.0, 1.0);
   color.rgb *= 1.0 + 0.06 * ripple * max(1.0 - blur, 0.0);
   float froth = clamp(0.5 + (vPattern.z * 2.0 - 1.4 + dot(bands, vec4(0.1, 0.1, 0.22, -0.22))) / blur, 0.0, 1.0);
-  color = mix(color, vec4(mix(vec3(0.78, 0.95, 1.0), vec3(1.0), froth), 1.0), max(foam, 0.24 * glint));
+  vec3 whiteWater = mix(vec3(0.78, 0.95, 1.0), vec3(1.0), froth);
+  color = mix(color, vec4(whiteWater, min(color.a * 1.3, 1.0)), max(foam, 0.24 * glint));
 #endif
 
   float fog = clamp(vFog.x, 0.0, 1.0);
