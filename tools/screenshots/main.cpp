@@ -11,7 +11,8 @@ void Take(const engine::JsonNode& shot, const std::filesystem::path& file) {
   engine::CurrentDevice().screenSize = shot["size"].Or(engine::Vec2{1280, 720});
   screenshots::StageGameShot(game, shot);
 
-  support::TestScreen screen(shot["software"].Or(false) ? host::Screen::Power::Software : host::Screen::Power::Hardware);
+  support::TestScreen screen(shot["software"].Or(false) ? host::Screen::Power::Software
+                                                        : host::Screen::Power::Hardware);
   screen.Capture().Save(file);
   double best = 1e9;
   for (int i = 0; i < shot["time"].Or(0); ++i) {
@@ -19,7 +20,8 @@ void Take(const engine::JsonNode& shot, const std::filesystem::path& file) {
     screen.Draw();
     best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count());
   }
-  fmt::print("{}: {} draw calls, {} triangles {:.1f}\n", file.string(), screen.counts.drawCalls, screen.counts.triangles, best > 1e8 ? 0 : best);
+  fmt::print("{}: {} draw calls, {} triangles {:.1f}\n", file.string(), screen.counts.drawCalls,
+             screen.counts.triangles, best > 1e8 ? 0 : best);
 }
 
 }  // namespace

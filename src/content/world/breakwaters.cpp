@@ -36,7 +36,8 @@ engine::SharedModel WallModel(float halfWidth, float height) {
 void AddSigns(SceneObject& wall, float height, int jumpLevel) {
   for (const float x : {-kSignSpacing, 0.0f, kSignSpacing}) {
     const engine::Pose face{{x, (height - kCopingHeight) / 2, kThickness / 2}, engine::YawRotation(180)};
-    AddInscription(wall, face, fmt::format("<icon=arrow-up-bold> Jump {}", jumpLevel), {.size = 0.55f * height, .seenFrom = 130});
+    AddInscription(wall, face, fmt::format("<icon=arrow-up-bold> Jump {}", jumpLevel),
+                   {.size = 0.55f * height, .seenFrom = 130});
   }
 }
 

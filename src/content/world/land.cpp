@@ -94,8 +94,8 @@ void Land::AddPatches(const engine::Bounds& area) {
     for (const Vec2 longer : {Vec2{1, 0}, Vec2{0, 1}}) {
       const Vec2 low = middle - kTile * (Vec2(random_.Int(0, 2), random_.Int(0, 2)) + longer);
       const Vec2 high = middle + kTile * (Vec2(1) + longer * static_cast<float>(random_.Int(0, 2)));
-      const engine::Bounds patch = Between(glm::max(low, {area.min.x, area.min.z}),
-                                           glm::min(high, {area.max.x, area.max.z}), 0, kPatchHeight);
+      const engine::Bounds patch =
+          Between(glm::max(low, {area.min.x, area.min.z}), glm::min(high, {area.max.x, area.max.z}), 0, kPatchHeight);
       ground.AddBox(patch.Centre(), patch.Size(), look_.patches);
     }
   }
@@ -161,7 +161,8 @@ void Land::AddHills(Vec3 from, Vec3 to, Vec3 outwards) {
 
 void Land::AddHill(Vec3 top, Vec3 footprint) {
   const float rock = top.y - kTurfThickness - kLandBottom;
-  ground.AddBox(top + engine::kDown * (kTurfThickness / 2), footprint + Vec3{kTurfOverhang, kTurfThickness, kTurfOverhang}, look_.bank);
+  ground.AddBox(top + engine::kDown * (kTurfThickness / 2),
+                footprint + Vec3{kTurfOverhang, kTurfThickness, kTurfOverhang}, look_.bank);
   ground.Add(engine::Block{.at = top + engine::kDown * (kTurfThickness + rock / 2),
                            .size = footprint + engine::kUp * rock,
                            .color = look_.cliffs.Evaluate(random_.Float()),

@@ -45,7 +45,9 @@ Look ReadLook(const JsonNode& node, const engine::Gradient& palette) {
 }  // namespace
 
 Looks::Looks(const JsonNode& looks)
-    : home(ReadLook(looks["home"], {})), waves(looks["waves"].AsList<engine::Gradient>()), ornaments(looks["ornaments"]) {
+    : home(ReadLook(looks["home"], {})),
+      waves(looks["waves"].AsList<engine::Gradient>()),
+      ornaments(looks["ornaments"]) {
   if (waves.empty()) looks["waves"].Fail("a list of at least one gradient");
   for (size_t i = 0; i < catalog::kRarityNames.size(); ++i) {
     const auto rarity = static_cast<catalog::BrainrotRarity>(i);

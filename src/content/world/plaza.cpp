@@ -48,7 +48,8 @@ void AddLand(const JsonNode& plaza, float courseHalfWidth, const Look& look) {
   land.litter.AddModel(*engine::LoadModel("plaza_flowers"), engine::kZero);
   land.props.AddModel(*engine::LoadModel("plaza_furniture"), engine::kZero);
   land.AddBank({-edge, depth}, {edge, depth + kBankWidth}, 180);
-  land.AddHills({-edge - kBankWidth, 0, depth + kBankWidth}, {edge + kBankWidth, 0, depth + kBankWidth}, engine::kForward);
+  land.AddHills({-edge - kBankWidth, 0, depth + kBankWidth}, {edge + kBankWidth, 0, depth + kBankWidth},
+                engine::kForward);
   for (const float side : {1.0f, -1.0f}) {
     land.AddBank({side * edge, -kBankWidth}, {side * (edge + kBankWidth), depth + kBankWidth}, -90 * side);
     land.AddBank({side * (courseHalfWidth + kBankWidth), -kBankWidth}, {side * edge, 0}, 0);

@@ -30,7 +30,7 @@ engine::SceneObject& AddTag(engine::SceneObject& parent, engine::Vec3 at);
 struct Lettering {
   float size = 0.5f;
   engine::Color color = engine::kWhite;
-  float seenFrom = 45;  ///< The distance at which it has faded out.
+  float seenFrom = 45;                     ///< The distance at which it has faded out.
   float subjectRange = engine::kInfinity;  ///< The same, from the player.
 };
 /// A line of outlined text, `height` above its parent's origin. It never hides the player.
@@ -38,7 +38,8 @@ engine::WorldText& AddLine(engine::SceneObject& parent, float height, std::strin
                            const Lettering& lettering);
 
 /// Text that lies on a surface, which is at `pose` and is looked at along its +z.
-engine::WorldText& AddInscription(engine::SceneObject& parent, const engine::Pose& pose, std::string_view text, const Lettering& lettering);
+engine::WorldText& AddInscription(engine::SceneObject& parent, const engine::Pose& pose, std::string_view text,
+                                  const Lettering& lettering);
 
 /// Reads {"at": [x, y, z], "yaw": degrees}.
 engine::Pose ReadPose(const engine::JsonNode& node);

@@ -36,10 +36,11 @@ void AddRamp(Land& land, const engine::Pose& face, float halfWidth) {
   const Vec3 turn = engine::EulerAngles(face.rotation);
   const float plank = std::hypot(kRamp, kDepth) / kPlanks;
   for (int i = 0; i < kPlanks; ++i) {
-    land.props.Add(engine::Block{.at = face.position + face.rotation * engine::kUp * ((i - (kPlanks - 1) / 2.0f) * plank),
-                                 .size = {2 * halfWidth, plank, kPlankThickness},
-                                 .turn = turn,
-                                 .color = kPlankColors[i % 2]});
+    land.props.Add(
+        engine::Block{.at = face.position + face.rotation * engine::kUp * ((i - (kPlanks - 1) / 2.0f) * plank),
+                      .size = {2 * halfWidth, plank, kPlankThickness},
+                      .turn = turn,
+                      .color = kPlankColors[i % 2]});
   }
   land.ground.Add(engine::Block{.shape = engine::BlockShape::Wedge,
                                 .at = face.position,
@@ -76,7 +77,8 @@ void AddShelter(Land& land, float z, float halfWidth) {
     const engine::Pose face = RampFace(z, side);
     AddRamp(land, face, halfWidth);
     AddRim(land, z + side * (kHalfLength + kStripe.z / 2), halfWidth);
-    land.props.AddModel(*engine::LoadModel("watchtower"), {side * (halfWidth + kTowerAside), kBankHeight, z}, -90 * side);
+    land.props.AddModel(*engine::LoadModel("watchtower"), {side * (halfWidth + kTowerAside), kBankHeight, z},
+                        -90 * side);
     for (const float x : kMarkerPlaces) {
       AddMarker(signs, {x, kMarkerHeight, z}, side);
       AddInscription(signs, {face.position + engine::kRight * x, face.rotation}, "SAFE", kRampLettering);

@@ -73,7 +73,8 @@ engine::SharedModel WaveModel(const engine::Gradient& colors) {
   return engine::ModelBuilder().Add(sheet).SetMaterial(0, plain->Materials().at(0)).Build();
 }
 
-void AddWater(SceneObject& wave, const engine::SharedModel& model, const engine::JsonNode& kind, float width, CoursePlan::Span run) {
+void AddWater(SceneObject& wave, const engine::SharedModel& model, const engine::JsonNode& kind, float width,
+              CoursePlan::Span run) {
   const engine::Bounds bounds = model->LocalBounds();
   SceneObject& water = wave.AddChild("Water");
   water.Add<Swell>(Vec3(width / model->Sheets().at(0).width, kind["height"].Positive(), 1), run);
@@ -85,7 +86,8 @@ void AddWater(SceneObject& wave, const engine::SharedModel& model, const engine:
   spray.drawDistance = kSprayDrawDistance;
 }
 
-engine::Prefab WavePrefab(const engine::SharedModel& model, const engine::JsonNode& kind, float width, CoursePlan::Span run) {
+engine::Prefab WavePrefab(const engine::SharedModel& model, const engine::JsonNode& kind, float width,
+                          CoursePlan::Span run) {
   return {
       "Wave", [=](SceneObject& root) {
         root.layer = layers::kWave;

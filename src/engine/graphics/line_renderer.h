@@ -17,7 +17,7 @@ class LineRenderer : public Renderer {
   Picture pattern;
   Color patternOutline = kClear;
   float patternStretch = 1;  ///< Draws the pattern out along the line, which is mostly seen at a slant.
-  float patternSpeed = 0;  ///< Units a second, towards the next point.
+  float patternSpeed = 0;    ///< Units a second, towards the next point.
 
   Bounds WorldBounds() const override;
   void Submit(FrameBuilder& frame) override;

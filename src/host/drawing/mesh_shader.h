@@ -75,7 +75,7 @@ void main() {
   vSunny = aColor * iColor;
 #ifdef WATER
   // Translucent water thins out near the camera, which can then see whoever shelters under it.
-  if (iColor.a < 1.0) vSunny.a *= clamp(gl_Position.w * 0.12 - 0.4, 0.38, 1.0);
+  if (iColor.a < 1.0) vSunny.a *= clamp(gl_Position.w * 0.16 - 0.5, 0.5, 1.0);
 #endif
 
 #ifndef UNLIT

@@ -36,6 +36,17 @@ TEST(Model, EveryShapeIsClosedAndFacesOutwards) {
   }
 }
 
+TEST(Model, RepeatsBlocksInRowsAndRings) {
+  const SharedModel row = Read(R"([{"box": 1, "row": 3, "step": [2, 0, 0], "color": ["#000000", "#ffffff"]}])");
+  ASSERT_EQ(row->Blocks().size(), 3u);
+  EXPECT_THAT(row->Blocks()[2].at, IsNear(Vec3{4, 0, 0}, 1e-4f));
+  EXPECT_EQ(row->Blocks()[1].color, kWhite);
+  EXPECT_EQ(row->Blocks()[2].color, kBlack);
+
+  const SharedModel ring = Read(R"([{"box": [1, 1, 4], "at": [0, 0, 3], "ring": 4}])");
+  EXPECT_THAT(ring->LocalBounds().Size(), IsNear(Vec3{10, 1, 10}, 1e-4f)) << "each copy points outwards";
+}
+
 TEST(Model, MirrorsABlockOntoTheBoneOfTheOtherSide) {
   const SharedModel model =
       Read(R"([{"wedge": [1, 2, 3], "at": [2, 1, 0], "turn": [10, 20, 30], "mirror": true, "bone": "handR"}])");

@@ -157,6 +157,27 @@ TEST_F(WorldDrawing, ShowsLinesAndSignsInOrderAndFadesSignsWithDistance) {
   EXPECT_THAT(Seen({1, 0, 0}), IsColorNear(kGreen, kExact));
 }
 
+TEST_F(WorldDrawing, ASignGivesWayToTheCamerasSubject) {
+  camera.subject = CreateObject("Player", {0, -1, 0});
+  const struct {
+    const char* where;
+    Vec3 at;
+    bool shown;
+  } cases[] = {{"before the player", {0, 0, -1}, false},
+               {"beside the player", {2, 0, -1}, true},
+               {"behind the player", {0, 0, 2}, true},
+               {"near the camera", {2, 0, -6}, false},
+               {"out of range", {0, 0, 9}, false}};
+  WorldPicture& sign = CreateObject("Sign").Add<WorldPicture>();
+  sign.plate = BoxStyle{.color = kRed};
+  sign.givesWay = true;
+  sign.subjectRange = 8;
+  for (const auto& [where, at, shown] : cases) {
+    sign.Object().SetPosition(at);
+    EXPECT_EQ(testing::Value(Seen(at), IsColorNear(kRed, kExact)), shown) << where;
+  }
+}
+
 TEST_F(WorldDrawing, WaterMovesWithGameTime) {
   CreateObject("Wave", {0, -4, 10}).Add<MeshRenderer>(LoadModel("wave")).Object().SetRotation(YawRotation(180));
   const host::Image before = screen.Capture();
@@ -167,7 +188,9 @@ TEST_F(WorldDrawing, WaterMovesWithGameTime) {
 
 TEST_F(WorldDrawing, AWaveIsSeenFromInsideToo) {
   const Color clear = Seen(kZero);
-  CreateObject("Wave", {0, -2, -6}).Add<MeshRenderer>(LoadModel("wave"));
+  CreateObject("Wave", {0, -2, -6})
+      .Add<MeshRenderer>(LoadModel("wave"))
+      .SetMaterial(MakeMaterial({.shader = Shader::Water, .color = kBlue.WithAlpha(0.9f)}));
   EXPECT_THAT(Seen(kZero), Not(IsColorNear(clear, 0.2f)));
 }
 
