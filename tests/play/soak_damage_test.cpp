@@ -35,6 +35,8 @@ class SoakDamageTest : public support::GameTest {
   }
 
   void PlayABit() {
+    Step(10);
+    if (auto* consentForm = engine::CurrentScene().Find<providers::HouseCard>()) consentForm->tapped.Raise();
     FinishLoading();
     support::Monkey monkey(*this, random.Int(0, 1000));
     for (int action = 0; action < 12; ++action) monkey.Act();
@@ -81,6 +83,8 @@ TEST_F(SoakDamageTest, ADamagedAssetIsNamedOrDoesNoHarm) {
     if (entry.path().extension() == ".json") assets.push_back(entry.path());
   }
   std::ranges::sort(assets);
+  StartAfresh();
+  Play();  // The copy is sound to begin with.
 
   for (int trial = 0; trial < 2 * trials && !HasFailure(); ++trial) {
     const std::filesystem::path& asset = assets[random.Index(assets.size())];
