@@ -8,13 +8,16 @@ struct Money::Number {
   boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>, boost::multiprecision::et_off> value;
 };
 
-Money::Money(int64_t amount) : Money(Number{amount}) {}
-Money::Money(Number number) : number_(std::make_shared<const Number>(std::move(number))) {}
-
-const Money::Number& Money::Get() const {
-  static const Number zero;
-  return number_ ? *number_ : zero;
+Money::Money(Number number) {
+  using Limits = std::numeric_limits<int64_t>;
+  if (number.value >= Limits::min() && number.value <= Limits::max()) {
+    small_ = static_cast<int64_t>(number.value);
+  } else {
+    large_ = std::make_shared<const Number>(std::move(number));
+  }
 }
+
+Money::Number Money::Get() const { return large_ ? *large_ : Number{small_}; }
 
 // By hand, because the library reads "010" as 8 and "0x10" as 16.
 std::optional<Money> Money::Parse(std::string_view text) {
@@ -34,7 +37,7 @@ std::optional<Money> Money::Parse(std::string_view text) {
 
 Money Money::WholePartOf(double number) { return Money(Number{decltype(Number::value)(std::trunc(number))}); }
 
-std::string Money::ToString() const { return Get().value.str(); }
+std::string Money::ToString() const { return large_ ? large_->value.str() : std::to_string(small_); }
 size_t Money::Hash() const { return hash_value(Get().value); }
 
 Money operator+(const Money& a, const Money& b) { return Money(Money::Number{a.Get().value + b.Get().value}); }

@@ -13,7 +13,7 @@ namespace foundation {
 class Money {
  public:
   Money() = default;
-  Money(int64_t amount);
+  Money(int64_t amount) : small_(amount) {}
 
   /// Reads decimal digits with an optional leading "-", and nothing else.
   static std::optional<Money> Parse(std::string_view text);
@@ -39,9 +39,10 @@ class Money {
   struct Number;  ///< Keeps a slow header out of this one.
 
   explicit Money(Number number);
-  const Number& Get() const;
+  Number Get() const;
 
-  std::shared_ptr<const Number> number_;  ///< Null for a default zero.
+  int64_t small_ = 0;
+  std::shared_ptr<const Number> large_;  ///< Only for an amount beyond 64 bits, so that the usual one allocates nothing.
 };
 
 }  // namespace foundation
