@@ -9,13 +9,17 @@
 namespace content {
 namespace {
 
-constexpr float kCreatureDrawDistance = 110;
+constexpr float kCreatureDrawDistance = 85;
+constexpr float kCreatureShadowDistance = 22;
 
 void DressCreature(catalog::ItemSO& item, const engine::JsonNode& entry) {
   const engine::SharedModel model = engine::LoadModel(entry["model"].Or(item.id));
   item.sprite = engine::Picture::Portrait(model);
-  item.prefab = {item.name,
-                 [model](engine::SceneObject& root) { root.Add<IdleBob>(model).drawDistance = kCreatureDrawDistance; }};
+  item.prefab = {item.name, [model](engine::SceneObject& root) {
+                   auto& renderer = root.Add<IdleBob>(model);
+                   renderer.drawDistance = kCreatureDrawDistance;
+                   renderer.shadowDistance = kCreatureShadowDistance;
+                 }};
 }
 
 }  // namespace

@@ -91,11 +91,13 @@ void Window::SetCursor(bool visible, bool confined) {
 }
 
 void Window::Present() {
-  if (visible_) {
-    SDL_GL_SwapWindow(window_.get());
-  } else {
-    glFinish();
-  }
+  if (visible_) return SDL_GL_SwapWindow(window_.get());
+
+  auto* previous = static_cast<GLsync>(std::exchange(lastFrame_, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)));
+  glFlush();
+  if (!previous) return;
+  glClientWaitSync(previous, 0, GL_TIMEOUT_IGNORED);
+  glDeleteSync(previous);
 }
 
 }  // namespace host

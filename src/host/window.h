@@ -27,7 +27,7 @@ class Window {
   engine::Vec2 ToPixels(engine::Vec2 point) const;
 
   void SetCursor(bool visible, bool confined);
-  /// Shows what has been drawn, in step with the display. Off screen it waits until the drawing is done.
+  /// Shows what has been drawn, in step with the display. Off screen it lets one frame be under way, as a display does.
   void Present();
 
  private:
@@ -44,6 +44,7 @@ class Window {
   Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<void, void (*)(void*)> context_;
+  void* lastFrame_ = nullptr;  ///< A fence behind the last frame drawn off screen; it goes with the context.
 };
 
 }  // namespace host

@@ -51,8 +51,8 @@ void FrameBuilder::PaintOverlay() {
   Guarded([&] { overlay.drawImmediate.Raise(frame_.overlay); });
 }
 
-bool FrameBuilder::InRange(const Renderer& renderer, const Bounds& bounds) const {
-  return glm::distance(glm::clamp(eye_.position, bounds.min, bounds.max), eye_.position) <= renderer.drawDistance;
+bool FrameBuilder::IsWithin(float distance, const Bounds& bounds) const {
+  return glm::distance(glm::clamp(eye_.position, bounds.min, bounds.max), eye_.position) <= distance;
 }
 
 Bounds FrameBuilder::ShadowReach(const Bounds& bounds) const {
@@ -64,15 +64,17 @@ Bounds FrameBuilder::ShadowReach(const Bounds& bounds) const {
 
 void FrameBuilder::AddFlat(const Renderer& renderer) {
   const Bounds bounds = renderer.WorldBounds();
-  if (InRange(renderer, bounds) && Sees(bounds)) AddFlat(renderer, glm::distance(bounds.Centre(), eye_.position));
+  if (IsWithin(renderer.drawDistance, bounds) && Sees(bounds))
+    AddFlat(renderer, glm::distance(bounds.Centre(), eye_.position));
 }
 
 void FrameBuilder::AddModel(const ModelRenderer& renderer, std::span<const Mat4> bones) {
   const Bounds bounds = renderer.WorldBounds();
-  if (!InRange(renderer, bounds)) return;
+  if (!IsWithin(renderer.drawDistance, bounds)) return;
   const bool seen = Sees(bounds);
   const bool shadowMapped = frame_.view->sunProjection.has_value();
-  const bool casts = renderer.castsShadow && shadowMapped && sunFrustum_.Touches(bounds) && Sees(ShadowReach(bounds));
+  const bool casts = renderer.castsShadow && shadowMapped && IsWithin(renderer.shadowDistance, bounds) &&
+                     sunFrustum_.Touches(bounds) && Sees(ShadowReach(bounds));
   if (!seen && !casts) return;
   if (renderer.castsShadow && !shadowMapped) PaintBlobShadow(frame_.blobShadows, renderer, eye_.position);
 

@@ -54,7 +54,7 @@ class FrameBuilder {
 
   void BuildWorld(const Camera& camera);
   void PaintOverlay();
-  bool InRange(const Renderer& renderer, const Bounds& bounds) const;
+  bool IsWithin(float distance, const Bounds& bounds) const;
   Bounds ShadowReach(const Bounds& bounds) const;
   /// Makes one draw of each run of pieces with the same key.
   void EmitDraws(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws);

@@ -8,7 +8,8 @@ namespace engine {
 /// What the rigid and the jointed renderer share: a model, with a material for each of its slots.
 class ModelRenderer : public Renderer {
  public:
-  bool castsShadow = true;  ///< Switch it off for floors and water: it saves their drawing a second time.
+  bool castsShadow = true;           ///< Switch it off for floors and water: it saves their drawing a second time.
+  float shadowDistance = kInfinity;  ///< From the camera. Far off, a small thing's shadow is not worth a draw call.
 
   explicit ModelRenderer(SharedModel model = nullptr) { SetModel(std::move(model)); }
 

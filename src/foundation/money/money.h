@@ -42,7 +42,8 @@ class Money {
   Number Get() const;
 
   int64_t small_ = 0;
-  std::shared_ptr<const Number> large_;  ///< Only for an amount beyond 64 bits, so that the usual one allocates nothing.
+  std::shared_ptr<const Number>
+      large_;  ///< Only for an amount beyond 64 bits, so that the usual one allocates nothing.
 };
 
 }  // namespace foundation
