@@ -6,6 +6,11 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+// Unloading the graphics driver would make all that it still holds look leaked.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
+
 namespace host {
 namespace {
 

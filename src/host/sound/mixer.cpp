@@ -1,6 +1,5 @@
 #include "host/sound/mixer.h"
 
-#include "engine/core/guarded.h"
 #include "engine/engine.h"
 
 namespace host {
@@ -45,7 +44,11 @@ bool Mixer::Play(const engine::Voice& voice, const engine::Pose& listener) {
 engine::Waveform* Mixer::WaveformOf(const engine::SoundClip& clip) {
   const auto [entry, isNew] = waveforms_.try_emplace(clip.name);
   std::optional<engine::Waveform>& waveform = entry->second;
-  if (isNew) engine::Guarded([&] { waveform.emplace(engine::LoadRecipe(clip.name)); });
+  try {
+    if (isNew) waveform.emplace(engine::LoadRecipe(clip.name));
+  } catch (const engine::DataError& error) {
+    engine::log::Error("{}", error.what());  // Silence is no reason to end a game.
+  }
   return waveform ? &*waveform : nullptr;
 }
 
