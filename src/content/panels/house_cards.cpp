@@ -43,7 +43,7 @@ class PlacedCard : public HouseCard {
 };
 
 void BuildFullScreen(SceneObject& root) {
-  root.Add<engine::Canvas>(order::kAdvertisement);
+  root.Add<engine::Canvas>(order::kAdvertisement).opaque = true;
   auto& card = root.Add<FullScreenCard>();
   Seascape(root).Add<TapArea>(card);
   PinCentre(Logo(root, 120), anchor::kCentre, {0, 175});

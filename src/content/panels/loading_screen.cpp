@@ -10,7 +10,7 @@ namespace content::panels {
 using namespace ui;
 
 void BuildLoadingScreen(SceneObject& root, std::string_view gameScene) {
-  root.Add<engine::Canvas>(order::kLoadingScreen);
+  root.Add<engine::Canvas>(order::kLoadingScreen).opaque = true;
   Seascape(root);
   PinCentre(Logo(root, 150), anchor::kCentre, {0, 190});
 

@@ -20,8 +20,8 @@ constexpr float kLowestSun = 0.1f;
 
 const Frame& FrameBuilder::Build() {
   frame_.Clear();
-  if (const Ref<Camera> camera = Camera::Main()) BuildWorld(*camera);
   PaintOverlay();
+  if (const Ref<Camera> camera = Camera::Main(); camera && !Shared<Overlay>().hidesWorld) BuildWorld(*camera);
   return frame_;
 }
 

@@ -11,6 +11,7 @@ struct Overlay {
   Event<DrawList&> drawInterface;
   /// The immediate-mode pass, above the interface: for labels and boxes that are worked out as they are drawn.
   Event<DrawList&> drawImmediate;
+  bool hidesWorld = false;  ///< Set by whoever paints the interface.
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@ class Canvas : public Component {
   static constexpr float kReferenceHeight = 720;  ///< The screen's height in canvas units.
   static constexpr float kLeastWidth = 960;       ///< On a screen narrower than this, the units shrink to fit it.
 
+  bool opaque = false;  ///< It covers every pixel, so nothing beneath it is drawn.
+
   explicit Canvas(int sortOrder = 0) : sortOrder_(sortOrder) {}
 
   /// Pixels to a canvas unit.

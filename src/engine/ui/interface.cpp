@@ -101,8 +101,12 @@ void Interface::DispatchPointers() {
 }
 
 void Interface::Paint(DrawList& list) const {
-  for (const Ref<Canvas>& canvas : canvases_) {
-    SceneObject& root = canvas->Object();
+  const auto cover =
+      std::find_if(canvases_.rbegin(), canvases_.rend(), [](const auto& canvas) { return canvas->opaque; });
+  const bool covered = cover != canvases_.rend();
+  Shared<Overlay>().hidesWorld = covered;
+  for (auto canvas = covered ? cover.base() - 1 : canvases_.begin(); canvas != canvases_.end(); ++canvas) {
+    SceneObject& root = (*canvas)->Object();
     UiRect::Of(root).Refresh();
     PaintTree(root, AlphaAbove(root), list);
   }
