@@ -4,7 +4,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tests bench -name '*.h' -o -name '*.cpp' 2>/dev/null)
 
-.PHONY: play test bench soak format check-format clean configure
+.PHONY: play test bench soak format check-format tidy clean configure
 
 play: configure
 	cmake --build $(BUILD) --target tidehaul
@@ -32,6 +32,12 @@ soak: configure
 
 format:
 	@clang-format -i $(SOURCES)
+
+# Without precompiled headers, which only the compiler that made them can read.
+tidy:
+	@scripts/install_packages.sh
+	cmake --preset release -B build/tidy -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+	run-clang-tidy -quiet -p build/tidy -extra-arg=-Wno-unknown-warning-option '^$(CURDIR)/src/'
 
 check-format:
 	@clang-format --dry-run --Werror $(SOURCES)
