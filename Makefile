@@ -2,9 +2,9 @@
 
 PRESET ?= release
 BUILD := build/$(PRESET)
-SOURCES = $(shell find src tests bench -name '*.h' -o -name '*.cpp' 2>/dev/null)
+SOURCES = $(shell find src tests bench tools -name '*.h' -o -name '*.cpp' 2>/dev/null)
 
-.PHONY: play test bench soak format check-format tidy clean configure
+.PHONY: play test bench soak screenshots format check-format tidy clean configure
 
 play: configure
 	cmake --build $(BUILD) --target tidehaul
@@ -29,6 +29,11 @@ bench: configure
 soak: configure
 	cmake --build $(BUILD) --target play_tests
 	TIDEHAUL_SOAK=1 $(BUILD)/tests/play_tests --gtest_filter='Soak*' $(ARGS)
+
+screenshots: configure
+	cmake --build $(BUILD) --target screenshots
+	$(BUILD)/tools/screenshots tools/screenshots/shots.json docs
+	pngquant --force --ext .png --speed 1 docs/*.png
 
 format:
 	@clang-format -i $(SOURCES)

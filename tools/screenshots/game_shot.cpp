@@ -43,6 +43,8 @@ foundation::SaveData RecordFor(const JsonNode& shot) {
 void Load(support::TestEngine& game, const foundation::SaveData& record) {
   engine::Preferences().SetText(foundation::SaveDataManager::SaveKey, record.ToJson());
   content::StartGame({});
+  const auto noAdvertisements = JsonNode::Parse(R"({"banner_enabled": false, "inters_enabled": false})", "the studio");
+  engine::Shared<providers::LocalProviders>().remoteValues.Serve(noAdvertisements);
   if (!game.RunUntil([] { return game::GameControl::Global && !support::FindElement("Loading screen"); })) {
     throw std::runtime_error("the game does not finish loading");
   }
@@ -83,7 +85,7 @@ void Carry(SceneObject& player, const JsonNode& id) {
 
 void StageGameShot(support::TestEngine& game, const JsonNode& shot) {
   Load(game, RecordFor(shot));
-  CalmTheSea();
+  if (shot["waves"]) CalmTheSea();
   game.Run(shot["after"].Or(kTimeToFillTheZones));
 
   SceneObject& player = *game::GameControl::Global->Player;

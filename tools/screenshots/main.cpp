@@ -1,6 +1,8 @@
 #include <chrono>
 #include "engine/core/assets.h"
 #include "engine/device/device.h"
+#include "contact_sheet.h"
+#include "engine/graphics/camera.h"
 #include "game_shot.h"
 #include "support/test_screen.h"
 
@@ -9,11 +11,16 @@ namespace {
 void Take(const engine::JsonNode& shot, const std::filesystem::path& file) {
   support::TestEngine game(shot["seed"].Or(1));
   engine::CurrentDevice().screenSize = shot["size"].Or(engine::Vec2{1280, 720});
-  screenshots::StageGameShot(game, shot);
+  if (shot["contactSheet"].Or(false)) {
+    support::Make<screenshots::ContactSheet>();
+  } else {
+    screenshots::StageGameShot(game, shot);
+  }
 
   support::TestScreen screen(shot["software"].Or(false) ? host::Screen::Power::Software
                                                         : host::Screen::Power::Hardware);
   screen.Capture().Save(file);
+  if (getenv("NEAR")) { engine::Camera::Main()->nearPlane = 0.3137f; screen.Capture().Save(file.string() + ".near.png"); }
   double best = 1e9;
   for (int i = 0; i < shot["time"].Or(0); ++i) {
     const auto t = std::chrono::steady_clock::now();

@@ -38,9 +38,9 @@ constexpr int kPlacePriority = 2;
 constexpr float kSlotDrawDistance = 70;
 constexpr float kMoneyRange = 10;
 
-constexpr Vec3 kSpawnPoint{0, 0, -4};
-constexpr Vec3 kUpgradePad{4.4f, 0, -3.4f};
-constexpr Vec3 kRebirthPad{-4.4f, 0, -3.4f};
+constexpr Vec3 kSpawnPoint{0, 0, -5.5f};
+constexpr Vec3 kUpgradePad{4.6f, 0, -4};
+constexpr Vec3 kRebirthPad{-4.6f, 0, -4};
 constexpr float kPadTagHeight = 1.1f;
 constexpr Color kMoneyColor = Color::FromHex(0x8ff55a);
 constexpr Color kUpgradeColor = Color::FromHex(0x45c4ff);
@@ -102,7 +102,7 @@ void AddSigns(WarehouseControl& base, Color color) {
   base.avatarImg->givesWay = true;
   base.nameTag = AddLine(*base.avaTag, -0.6f, "", {.size = 1.2f, .seenFrom = 110});
 
-  base.iconBase = AddTag(base.Object(), {0, 2 * kFloorHeight + 0.5f, -0.6f});
+  base.iconBase = AddTag(base.Object(), {0, 3 * kFloorHeight + 3.5f, -0.6f});
   auto& home = base.iconBase->Add<engine::WorldPicture>(engine::Vec2(5));
   home.picture = engine::Picture::Icon("home");
   home.tint = ui::CurrentTheme().gold;

@@ -21,7 +21,7 @@ constexpr int kPromptPriority = 1;
 constexpr float kTagGap = 0.45f;
 // Distances from the player. In a base the tags stand close together, so only the nearest few may show.
 constexpr float kTagRangeInTheOpen = 22;
-constexpr float kTagRangeInABase = 6.6f;
+constexpr float kTagRangeInABase = 5.3f;
 constexpr engine::Color kIncomeColor = engine::Color::FromHex(0x8ff55a);
 constexpr float kSinkSpeed = 7;
 constexpr float kLongestDrop = 30;

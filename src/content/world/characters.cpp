@@ -5,7 +5,6 @@
 #include "content/character_rig.h"
 #include "content/climbing.h"
 #include "content/figure.h"
-#include "content/ui/theme.h"
 #include "content/world/brainrot_prefab.h"
 #include "content/world/effects.h"
 #include "content/world/scenery.h"
@@ -37,7 +36,8 @@ constexpr float kInventoryFieldOfView = 48;
 /// The run cycle keeps pace with the ground by itself; this much comes from the speed level.
 constexpr float kFastestPlayback = 4;
 constexpr float kViewWidening = 0.6f;  ///< Seconds.
-constexpr float kNameHeight = 2.25f;
+constexpr float kNameHeight = 2.4f;
+constexpr engine::Color kGuideColor = engine::Color::FromHex(0xff3d5a);
 
 /// The animator, and the holder into which the skin's body comes.
 game::SkinApplier& AddSkinnedFigure(SceneObject& root) {
@@ -88,11 +88,11 @@ void AddUpgrades(character::OrvelPlayerController& controller, engine::Animator&
 void AddGuide(SceneObject& root) {
   auto& line = root.AddChild("Guide").Add<engine::LineRenderer>();
   line.pattern = engine::Picture::Icon("arrow-left-bold");
-  line.patternOutline = ui::CurrentTheme().ink;
+  line.patternOutline = engine::kWhite;
   line.patternSpeed = -4;
-  line.color = ui::CurrentTheme().gold;
-  line.width = 1.3f;
-  line.patternStretch = 1.8f;
+  line.color = kGuideColor;
+  line.width = 1.7f;
+  line.patternStretch = 1.7f;
   line.Object().SetActive(false);
   root.Add<game::PlayerTutorial>().lineRenderer = line;
 }

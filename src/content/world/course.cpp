@@ -1,6 +1,7 @@
 #include "content/world/course.h"
 
 #include "content/catalogs.h"
+#include "content/ui/theme.h"
 #include "content/world/land.h"
 #include "content/world/scenery.h"
 #include "content/world/shelter.h"
@@ -16,29 +17,32 @@ using engine::Vec3;
 // As in the model "zone_gantry", which stands on the bank and reaches out over the course.
 constexpr float kSignReach = 9;
 constexpr float kSignHeight = 8.2f;
-constexpr float kSignFace = 0.3f;
 constexpr engine::Vec2 kSignSize{15, 3.8f};
 constexpr float kSignLettering = 2.4f;
-constexpr float kSignSeenFrom = 130;
-constexpr float kSignDarkening = 0.4f;
+constexpr float kSignSeenFrom = 100;
 constexpr float kSignBehindShelter = trench::kHalfLength + 3;
 
-/// The zone's name, hung out from a bank for those who run in.
-void AddZoneSign(Land& land, catalog::BrainrotRarity rarity, Vec3 foot) {
-  const float side = foot.x > 0 ? 1 : -1;
-  land.props.AddModel(*engine::LoadModel("zone_gantry"), foot, side > 0 ? 0 : 180);
-
-  const engine::Gradient& colors = *GameCatalogs().rarityColors.GetRarityColor(rarity);
-  SceneObject& sign = engine::CreateObject("Zone sign", foot + Vec3{-side * kSignReach, kSignHeight, kSignFace});
-  sign.SetRotation(engine::YawRotation(180));
+/// A board that is read by whoever runs along `yaw`, with a rarity's name in its colours.
+void AddZoneSign(catalog::BrainrotRarity rarity, Vec3 at, float yaw) {
+  const auto& colors = GameCatalogs().rarityColors;
+  SceneObject& sign = engine::CreateObject("Zone sign", at);
+  sign.SetRotation(engine::YawRotation(yaw));
   auto& board = sign.Add<engine::WorldPicture>(kSignSize);
-  board.plate = {.color = colors.Evaluate(0).Shaded(kSignDarkening),
+  board.plate = {.color = ui::CurrentTheme().ink,
                  .radius = 0.6f,
                  .borderWidth = 0.3f,
-                 .borderColor = colors.Evaluate(1)};
+                 .borderColor = colors.GetRarityColor(rarity)->Evaluate(0.5f)};
   board.fadeDistance = kSignSeenFrom;
-  game::ShowRarity(AddInscription(sign, {}, "", {.size = kSignLettering, .seenFrom = kSignSeenFrom}), rarity,
-                   GameCatalogs().rarityColors);
+  game::ShowRarity(AddInscription(sign, {}, "", {.size = kSignLettering, .seenFrom = kSignSeenFrom}), rarity, colors);
+}
+
+/// Each face of its board names the zone that lies ahead.
+void AddGantry(Land& land, Vec3 foot, const CoursePlan::Zone& outwards, const CoursePlan::Zone* homewards) {
+  const float side = foot.x > 0 ? 1 : -1;
+  land.props.AddModel(*engine::LoadModel("zone_gantry"), foot, side > 0 ? 0 : 180);
+  const Vec3 board = foot + Vec3{-side * kSignReach, kSignHeight, 0};
+  AddZoneSign(outwards.rarity, board, 180);
+  if (homewards) AddZoneSign(homewards->rarity, board, 0);
 }
 
 /// A shelter and the ground that follows it.
@@ -46,7 +50,7 @@ void AddStretch(const CoursePlan& plan, const Looks& looks, size_t shelter) {
   const float z = plan.shelters[shelter];
   const CoursePlan::Span level = plan.GroundAfter(shelter);
   const CoursePlan::Zone& zone = plan.ZoneAt(level.Middle());
-  const bool opensZone = shelter == 0 || &zone != &plan.ZoneAt(plan.GroundAfter(shelter - 1).Middle());
+  const CoursePlan::Zone* before = shelter == 0 ? nullptr : &plan.ZoneAt(plan.GroundAfter(shelter - 1).Middle());
   const float edge = plan.halfWidth;
   const float rim = z + trench::kHalfLength;
 
@@ -57,7 +61,7 @@ void AddStretch(const CoursePlan& plan, const Looks& looks, size_t shelter) {
     const float behindBank = side * (edge + kBankWidth);
     land.AddBank({side * edge, rim}, {behindBank, level.to}, -45 * side);
     land.AddHills({behindBank, 0, shelter == 0 ? level.from : rim}, {behindBank, 0, level.to}, engine::kRight * side);
-    if (opensZone) AddZoneSign(land, zone.rarity, {side * (edge + 1), kBankHeight, z - kSignBehindShelter});
+    if (&zone != before) AddGantry(land, {side * (edge + 1), kBankHeight, z - kSignBehindShelter}, zone, before);
   }
   SceneObject& stretch = land.Finish();
   if (level.to == plan.end) {

@@ -77,7 +77,7 @@ void Land::AddPath(const engine::Bounds& area) {
     const float z = area.min.z + (row + 0.5f) * area.Size().z / rows;
     const float middle = kPathSwing * std::sin(z / kPathBendLength) + (row % 2) * kFlagstone / 2;
     for (const float side : {-0.5f, 0.5f}) {
-      ground.Add(engine::Block{.at = {middle + side * kFlagstone, 0, z},
+      props.Add(engine::Block{.at = {middle + side * kFlagstone, 0, z},
                                .size = {kFlagstone * random_.Float(0.72f, 0.86f), 2 * kPathHeight, kFlagstone * 0.8f},
                                .turn = {0, random_.Float(-7, 7), 0},
                                .color = look_.path.Shaded(random_.Float(0.95f, 1))});

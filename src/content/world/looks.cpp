@@ -9,14 +9,15 @@ namespace {
 using engine::Color;
 using engine::JsonNode;
 
-engine::Environment ReadSky(const JsonNode& node) {
-  engine::Environment sky;
+/// What the entry does not give stays as it is in `sky`.
+engine::Environment ReadSky(const JsonNode& node, engine::Environment sky) {
   sky.zenith = node["zenith"].Or(sky.zenith);
   sky.horizon = node["horizon"].Or(sky.horizon);
   sky.cloudColor = node["clouds"].Or(sky.cloudColor);
   sky.starlight = node["stars"].Or(sky.starlight);
   sky.sunlight = node["sunlight"].Or(sky.sunlight);
   sky.skyLight = node["skyLight"].Or(sky.skyLight);
+  sky.groundLight = node["groundLight"].Or(sky.groundLight);
   sky.fogStart = node["fogStart"].Or(sky.fogStart);
   return sky;
 }
@@ -28,7 +29,7 @@ Color ReadShade(const JsonNode& node, const engine::Gradient& palette) {
   return palette.Evaluate(shade.x).Shaded(shade.y);
 }
 
-Look ReadLook(const JsonNode& node, const engine::Gradient& palette) {
+Look ReadLook(const JsonNode& node, const engine::Gradient& palette, const engine::Environment& usualSky) {
   return {.ground = ReadShade(node["ground"], palette),
           .patches = ReadShade(node["patches"], palette),
           .path = ReadShade(node["path"], palette),
@@ -39,19 +40,19 @@ Look ReadLook(const JsonNode& node, const engine::Gradient& palette) {
           .landmarks = ReadModels(node["landmarks"]),
           .litter = ReadModels(node["litter"]),
           .motes = node["motes"].Or(""),
-          .sky = ReadSky(node["sky"])};
+          .sky = ReadSky(node["sky"], usualSky)};
 }
 
 }  // namespace
 
 Looks::Looks(const JsonNode& looks)
-    : home(ReadLook(looks["home"], {})),
+    : home(ReadLook(looks["home"], {}, {})),
       waves(looks["waves"].AsList<engine::Gradient>()),
       ornaments(looks["ornaments"]) {
   if (waves.empty()) looks["waves"].Fail("a list of at least one gradient");
   for (size_t i = 0; i < catalog::kRarityNames.size(); ++i) {
     const auto rarity = static_cast<catalog::BrainrotRarity>(i);
-    zones[rarity] = ReadLook(looks[catalog::kRarityNames[i]], *GameCatalogs().rarityColors.GetRarityColor(rarity));
+    zones[rarity] = ReadLook(looks[catalog::kRarityNames[i]], *GameCatalogs().rarityColors.GetRarityColor(rarity), home.sky);
   }
 }
 

@@ -24,7 +24,7 @@ using engine::Vec3;
 constexpr uint64_t kScatterSeed = 77;
 constexpr int kPavingSlot = 1;
 constexpr float kLargest = 300;
-constexpr float kEntryLineAhead = 6;  ///< Of the bases' fronts.
+constexpr float kEntryLineAhead = 8;  ///< Of the bases' fronts.
 
 // In a building's own space; it faces +z.
 constexpr Vec3 kShopPad{0, 0, 4.6f};
@@ -69,11 +69,11 @@ SceneObject& AddBuilding(std::string name, std::string_view model, const JsonNod
 }
 
 engine::WorldText& AddTitle(SceneObject& building, Vec3 at, std::string_view text, Color color) {
-  return AddLine(AddTag(building, at), 0, text, {.size = 1.7f, .color = color, .seenFrom = 140});
+  return AddLine(AddTag(building, at), 0, text, {.size = 1.4f, .color = color, .seenFrom = 140});
 }
 
 void AddShops(const JsonNode& plaza) {
-  constexpr Vec3 kOverAShop{0, 6.4f, 4};
+  constexpr Vec3 kOverAShop{0, 5.5f, 4.4f};
   SceneObject& speed = AddBuilding("Speed shop", "speed_shop", plaza["speedShop"]);
   AddTitle(speed, kOverAShop, "<icon=flash> Speed", ui::CurrentTheme().gold);
   SceneObject& speedPad = AddPad(speed, "Speed pad", kShopPad, kSpeedColor);
@@ -88,7 +88,7 @@ void AddShops(const JsonNode& plaza) {
 /// The pad sinks into the stage while the player stands on it.
 void AddSkinBooth(const JsonNode& place) {
   SceneObject& booth = AddBuilding("Skin booth", "skin_booth", place);
-  AddTitle(booth, {0, 6.6f, 2.4f}, "<icon=tshirt-crew> Skins", Color::FromHex(0xffa8dd));
+  AddTitle(booth, {0, 5.6f, 3}, "<icon=tshirt-crew> Skins", Color::FromHex(0xffa8dd));
   SceneObject& pad = AddPad(booth, "Skin pad", kBoothStage, kSkinColor);
   auto& trigger = pad.Add<game::InventoryUITrigger>();
   trigger.teleportPoint = pad;

@@ -23,6 +23,7 @@ Environment Blend(Environment sky, const Environment& next, float share) {
   sky.starlight = Lerp(sky.starlight, next.starlight, share);
   sky.sunlight = Lerp(sky.sunlight, next.sunlight, share);
   sky.skyLight = Lerp(sky.skyLight, next.skyLight, share);
+  sky.groundLight = Lerp(sky.groundLight, next.groundLight, share);
   sky.fogStart = Lerp(sky.fogStart, next.fogStart, share);
   return sky;
 }

@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 constexpr float kFadeShare = 0.2f;  ///< Of the fade distance.
+constexpr float kRangeFadeShare = 0.1f;
 constexpr float kDepthPerOrder = 0.01f;
 constexpr int kTextOrder = 2;
 
@@ -16,7 +17,7 @@ constexpr float kClearance = 0.25f;  ///< Round the subject, within which a sign
 constexpr float kLoomsAt = 0.68f;
 constexpr float kClearAt = 0.82f;
 
-float Fading(float distance, float limit) { return Clamp01((1 - distance / limit) / kFadeShare); }
+float Fading(float distance, float limit, float share) { return Clamp01((1 - distance / limit) / share); }
 
 }  // namespace
 
@@ -24,7 +25,7 @@ void WorldSign::Submit(FrameBuilder& frame) {
   if (!owner_.Live()) return;
   const SceneObject& object = owner_.Object();
   const Vec3 fromEye = object.Position() - frame.Eye().position;
-  opacity_ = Fading(glm::length(fromEye), fadeDistance);
+  opacity_ = Fading(glm::length(fromEye), fadeDistance, kFadeShare);
   if (opacity_ > 0 && givesWay && frame.Subject()) opacity_ *= OpacityBeside(*frame.Subject(), frame.Eye());
   if (opacity_ <= 0) return;
 
@@ -38,7 +39,7 @@ void WorldSign::Submit(FrameBuilder& frame) {
 
 float WorldSign::OpacityBeside(Vec3 subject, const Pose& eye) const {
   const Vec3 place = owner_.Object().Position();
-  const float inRange = Fading(glm::length(Flat(place - subject)), subjectRange);
+  const float inRange = Fading(glm::length(Flat(place - subject)), subjectRange, kRangeFadeShare);
   if (inRange <= 0) return 0;
 
   const Quat toView = glm::conjugate(eye.rotation);
