@@ -20,15 +20,20 @@ constexpr float kNameHeight = 30;
 constexpr int kRows = 5;
 
 void DrawLabel(engine::DrawList& list, const Rect& rect, std::string_view text, float size, engine::Color color) {
-  list.DrawText(rect, text,
-                {.size = size, .color = color, .outline = {0.14f, content::ui::CurrentTheme().ink}, .shrinkToFit = true});
+  list.DrawText(
+      rect, text,
+      {.size = size, .color = color, .outline = {0.14f, content::ui::CurrentTheme().ink}, .shrinkToFit = true});
 }
 
-void DrawCard(engine::DrawList& list, Vec2 corner, Vec2 size, const catalog::ItemSO& item, const engine::Gradient& colors) {
+void DrawCard(engine::DrawList& list, Vec2 corner, Vec2 size, const catalog::ItemSO& item,
+              const engine::Gradient& colors) {
   const Rect card{corner + kGap, corner + size - kGap};
-  list.DrawBox(card, {.color = engine::Lerp(colors.Evaluate(1), engine::kWhite, 0.4f), .bottomColor = colors.Evaluate(0.5f), .radius = 14});
+  list.DrawBox(card, {.color = engine::Lerp(colors.Evaluate(1), engine::kWhite, 0.4f),
+                      .bottomColor = colors.Evaluate(0.5f),
+                      .radius = 14});
   list.DrawPicture({card.min + Vec2{kGap, kNameHeight}, card.max - kGap}, item.sprite);
-  DrawLabel(list, {card.min + kGap, {card.max.x - kGap, card.min.y + kNameHeight}}, game::ReadableName(item.name), 18, engine::kWhite);
+  DrawLabel(list, {card.min + kGap, {card.max.x - kGap, card.min.y + kNameHeight}}, game::ReadableName(item.name), 18,
+            engine::kWhite);
 }
 
 }  // namespace
@@ -45,7 +50,8 @@ void ContactSheet::Draw(engine::DrawList& list) {
     const auto rarity = static_cast<catalog::BrainrotRarity>(column);
     const engine::Gradient& colors = *catalogs.rarityColors.GetRarityColor(rarity);
     Vec2 corner{column * cell.x, screen.y - kHeadingHeight};
-    DrawLabel(list, {corner, corner + Vec2{cell.x, kHeadingHeight}}, catalog::NameOf(rarity), 26, colors.Evaluate(0.8f));
+    DrawLabel(list, {corner, corner + Vec2{cell.x, kHeadingHeight}}, catalog::NameOf(rarity), 26,
+              colors.Evaluate(0.8f));
     for (const catalog::BrainrotSO& creature : catalogs.brainrots.allBrainrot) {
       if (creature.rarity != rarity) continue;
       corner.y -= cell.y;

@@ -24,12 +24,15 @@ using engine::Vec3;
 
 constexpr float kTimeToFillTheZones = 45;
 constexpr float kTimeForTheCamera = 1;
-constexpr engine::Vec2 kStickPush{0, 120};
+constexpr float kStickReach = 120;  ///< Pixels.
+constexpr float kTimeForAPanel = 0.5f;
 
 foundation::SaveData RecordFor(const JsonNode& shot) {
   if (shot["tutorial"].Or(false)) return foundation::SaveData::NewGame();
   foundation::SaveData record = support::TrainedPlayer(shot["gold"].Or(0));
   record.settingData.zoomCamera = shot["zoom"].Or(record.settingData.zoomCamera);
+  record.playerData.lvSpeed = shot["speed"].Or(record.playerData.lvSpeed);
+  record.playerData.lvJump = shot["jump"].Or(record.playerData.lvJump);
   if (const JsonNode skin = shot["skin"]) record.skinSave = {{skin.As<std::string>()}, skin.As<std::string>()};
 
   // The rarest stand nearest the door.
@@ -94,15 +97,15 @@ void StageGameShot(support::TestEngine& game, const JsonNode& shot) {
   game.Run(kTimeForTheCamera);
 
   for (const JsonNode& wave : shot["waves"].OptionalItems()) SendWave(wave);
-  if (shot["run"].Or(false)) {
+  if (shot["stick"]) {
     support::Finger finger(game);
     finger.Press("Stick");
-    finger.Drag(kStickPush);
+    finger.Drag(shot["stick"].As<engine::Vec2>() * kStickReach);
   }
-  game.Run(shot["wait"].Or(0.5f));
+  game.Run(shot["wait"].Or(0.0f));
   if (shot["tap"]) {
     support::Finger(game, 1).Tap(shot["tap"].As<std::string>());
-    game.Run(0.5f);
+    game.Run(kTimeForAPanel);
   }
 
   if (shot["display"].Or(true)) return;

@@ -32,10 +32,11 @@ constexpr float kMoteDrawDistance = 25;
 struct Terrace {
   float setBack;  ///< Of its front from the bank.
   float depth;
+  float overlap;  ///< With its neighbours. It differs, so that no two rock faces lie in one plane.
   Vec2 height;
   Vec2 landmarkScale;
 };
-constexpr Terrace kTerraces[] = {{0, 14, {3, 6}, {1.3f, 1.8f}}, {12, 20, {8, 13}, {1.8f, 2.6f}}};
+constexpr Terrace kTerraces[] = {{0, 14, 0.2f, {3, 6}, {1.3f, 1.8f}}, {12, 20, 0.5f, {8, 13}, {1.8f, 2.6f}}};
 constexpr float kHillLength = 19;
 constexpr float kTurfThickness = 0.9f;
 constexpr float kTurfOverhang = 0.8f;
@@ -78,9 +79,9 @@ void Land::AddPath(const engine::Bounds& area) {
     const float middle = kPathSwing * std::sin(z / kPathBendLength) + (row % 2) * kFlagstone / 2;
     for (const float side : {-0.5f, 0.5f}) {
       props.Add(engine::Block{.at = {middle + side * kFlagstone, 0, z},
-                               .size = {kFlagstone * random_.Float(0.72f, 0.86f), 2 * kPathHeight, kFlagstone * 0.8f},
-                               .turn = {0, random_.Float(-7, 7), 0},
-                               .color = look_.path.Shaded(random_.Float(0.95f, 1))});
+                              .size = {kFlagstone * random_.Float(0.72f, 0.86f), 2 * kPathHeight, kFlagstone * 0.8f},
+                              .turn = {0, random_.Float(-7, 7), 0},
+                              .color = look_.path.Shaded(random_.Float(0.95f, 1))});
     }
   }
 }
@@ -149,7 +150,7 @@ void Land::AddHills(Vec3 from, Vec3 to, Vec3 outwards) {
       const float setBack = terrace.setBack - random_.Float(0, 2);
       const float height = kBankHeight + look_.relief * random_.Float(terrace.height.x, terrace.height.y);
       const Vec3 top = from + step * (i + 0.5f) + outwards * (setBack + terrace.depth / 2) + engine::kUp * height;
-      AddHill(top, glm::abs(step + outwards * terrace.depth));
+      AddHill(top, glm::abs(step + engine::Normalized(step) * terrace.overlap + outwards * terrace.depth));
 
       const engine::Model& landmark = Pick(look_.landmarks);
       const Vec3 at = top + step * random_.Float(-0.25f, 0.25f) - outwards * (terrace.depth / 6);

@@ -52,7 +52,8 @@ Looks::Looks(const JsonNode& looks)
   if (waves.empty()) looks["waves"].Fail("a list of at least one gradient");
   for (size_t i = 0; i < catalog::kRarityNames.size(); ++i) {
     const auto rarity = static_cast<catalog::BrainrotRarity>(i);
-    zones[rarity] = ReadLook(looks[catalog::kRarityNames[i]], *GameCatalogs().rarityColors.GetRarityColor(rarity), home.sky);
+    zones[rarity] =
+        ReadLook(looks[catalog::kRarityNames[i]], *GameCatalogs().rarityColors.GetRarityColor(rarity), home.sky);
   }
 }
 

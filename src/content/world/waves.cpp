@@ -22,7 +22,6 @@ constexpr float kBack = -6;
 constexpr float kSwellDistance = 28;
 constexpr float kFlattest = 0.12f;
 constexpr float kSprayDrawDistance = 130;
-constexpr float kWashDrawDistance = 6;  ///< Bubbles, for whoever shelters under it.
 constexpr float kFastest = 200;
 constexpr float kOpeningCalm = 320;  ///< No opening wave follows one that is nearer to home than this.
 
@@ -85,11 +84,6 @@ void AddWater(SceneObject& wave, const engine::SharedModel& model, const engine:
   spray.style.area.x = model->Sheets().at(0).width;
   spray.playOnEnable = true;
   spray.drawDistance = kSprayDrawDistance;
-
-  engine::ParticleEffect& wash = AddEffect(wave.AddChild("Wash", {0, 0, kBack / 2}), "wash");
-  wash.style.area.x = width;
-  wash.playOnEnable = true;
-  wash.drawDistance = kWashDrawDistance;
 }
 
 engine::Prefab WavePrefab(const engine::SharedModel& model, const engine::JsonNode& kind, float width,

@@ -14,7 +14,7 @@ constexpr int kTextOrder = 2;
 constexpr Vec2 kSubjectHalfSize{0.45f, 0.95f};
 constexpr float kClearance = 0.25f;  ///< Round the subject, within which a sign fades.
 // Shares of the way from the camera to its subject.
-constexpr float kLoomsAt = 0.68f;
+constexpr float kLoomsAt = 0.74f;
 constexpr float kClearAt = 0.82f;
 
 float Fading(float distance, float limit, float share) { return Clamp01((1 - distance / limit) / share); }

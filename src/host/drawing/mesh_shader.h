@@ -131,7 +131,7 @@ void main() {
   color.rgb *= 1.0 + 0.06 * ripple * max(1.0 - blur, 0.0);
   float froth = clamp(0.5 + (vPattern.z * 2.0 - 1.4 + dot(bands, vec4(0.1, 0.1, 0.22, -0.22))) / blur, 0.0, 1.0);
   vec3 whiteWater = mix(vec3(0.78, 0.95, 1.0), vec3(1.0), froth);
-  color = mix(color, vec4(whiteWater, min(color.a * 1.3, 1.0)), max(foam, 0.24 * glint));
+  color = mix(color, vec4(whiteWater, min(color.a * 1.45, 1.0)), max(foam, 0.24 * glint));
 #endif
 
   float fog = clamp(vFog.x, 0.0, 1.0);
