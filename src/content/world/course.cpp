@@ -45,6 +45,18 @@ void AddGantry(Land& land, Vec3 foot, const CoursePlan::Zone& outwards, const Co
   if (homewards) AddZoneSign(homewards->rarity, board, 0);
 }
 
+/// Where the course meets the sea.
+void AddFarEnd(Land& land, const CoursePlan& plan) {
+  const engine::SharedModel rail = engine::LoadModel("balustrade");
+  const engine::Vec3 size = rail->LocalBounds().Size();
+  const int count = static_cast<int>(2 * plan.halfWidth / size.x);
+  for (int i = 0; i < count; ++i) {
+    land.props.AddModel(*rail, {(i - (count - 1) / 2.0f) * size.x, 0, plan.end + size.z / 2});
+  }
+  AddFence(engine::CreateObject("Far end"),
+           {{-plan.halfWidth, kLandBottom, plan.end - kBankWidth}, {plan.halfWidth, kFenceHeight, plan.end + size.z}});
+}
+
 /// A shelter and the ground that follows it.
 void AddStretch(const CoursePlan& plan, const Looks& looks, size_t shelter) {
   const float z = plan.shelters[shelter];
@@ -63,10 +75,8 @@ void AddStretch(const CoursePlan& plan, const Looks& looks, size_t shelter) {
     land.AddHills({behindBank, 0, shelter == 0 ? level.from : rim}, {behindBank, 0, level.to}, engine::kRight * side);
     if (&zone != before) AddGantry(land, {side * (edge + 1), kBankHeight, z - kSignBehindShelter}, zone, before);
   }
-  SceneObject& stretch = land.Finish();
-  if (level.to == plan.end) {
-    AddFence(stretch, {{-edge, kLandBottom, plan.end - kBankWidth}, {edge, kFenceHeight, plan.end}});
-  }
+  if (level.to == plan.end) AddFarEnd(land, plan);
+  land.Finish();
 }
 
 }  // namespace

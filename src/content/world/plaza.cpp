@@ -41,12 +41,13 @@ void AddLand(const JsonNode& plaza, float courseHalfWidth, const Look& look) {
   const float edge = plaza["halfWidth"].NumberIn(courseHalfWidth + kBankWidth, kLargest);
   const float depth = plaza["depth"].NumberIn(1, kLargest);
   const engine::SharedModel paving = engine::LoadModel("plaza_paving");
+  const engine::SharedModel furniture = engine::LoadModel("plaza_furniture");
 
   Land land("Plaza", look, kScatterSeed);
   land.ground.AddModel(*paving, engine::kZero).SetMaterial(kPavingSlot, paving->Materials().at(kPavingSlot));
   land.AddGround({-edge, 0}, {edge, depth}, 0, look.ground);
   land.litter.AddModel(*engine::LoadModel("plaza_flowers"), engine::kZero);
-  land.props.AddModel(*engine::LoadModel("plaza_furniture"), engine::kZero);
+  land.props.AddModel(*furniture, engine::kZero);
   land.AddBank({-edge, depth}, {edge, depth + kBankWidth}, 180);
   land.AddHills({-edge - kBankWidth, 0, depth + kBankWidth}, {edge + kBankWidth, 0, depth + kBankWidth},
                 engine::kForward);
@@ -55,6 +56,7 @@ void AddLand(const JsonNode& plaza, float courseHalfWidth, const Look& look) {
     land.AddBank({side * (courseHalfWidth + kBankWidth), -kBankWidth}, {side * edge, 0}, 0);
   }
   SceneObject& object = land.Finish();
+  AddFences(object, *furniture);
 
   SceneObject& home = AddVolume(object, "Home", {{-edge, kLandBottom, 0}, {edge, kFenceHeight, depth}});
   home.Add<game::MusicTriggerZone>();
@@ -114,9 +116,7 @@ void AddRewardStand(const JsonNode& plaza) {
 
 void AddVipRoom(const JsonNode& plaza, int cap) {
   SceneObject& room = AddBuilding("VIP room", "vip_room", plaza["vipRoom"]);
-  SceneObject& cage = room.AddChild("Cage");
-  cage.layer = layers::kFence;
-  AddSolids(cage, *engine::LoadModel("vip_cage"));
+  AddFences(room, *engine::LoadModel("vip_cage"));
   auto& door = AddVolume(room, "VIP volume", kVipVolume).Add<game::TriggerVipDoor>();
   door.doorObject = room.AddChild("Door");
   door.doorObject->layer = layers::kFence;

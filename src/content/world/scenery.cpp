@@ -31,13 +31,13 @@ void AddSolid(SceneObject& object, const engine::Block& block) {
   }
 }
 
-}  // namespace
-
 void AddSolids(SceneObject& object, const engine::Model& model) {
   for (const engine::Block& block : model.Blocks()) {
     if (block.solid) AddSolid(object, block);
   }
 }
+
+}  // namespace
 
 engine::MeshRenderer& AddStructure(SceneObject& object, const engine::SharedModel& model) {
   AddSolids(object, *model);
@@ -54,6 +54,12 @@ void AddFence(SceneObject& parent, const Bounds& bounds) {
   SceneObject& fence = parent.AddChild("Fence", bounds.Centre());
   fence.layer = layers::kFence;
   fence.Add<engine::BoxCollider>(glm::abs(bounds.Size()));
+}
+
+void AddFences(SceneObject& parent, const engine::Model& model) {
+  SceneObject& fences = parent.AddChild("Fences");
+  fences.layer = layers::kFence;
+  AddSolids(fences, model);
 }
 
 SceneObject& AddVolume(SceneObject& parent, std::string name, const Bounds& bounds) {

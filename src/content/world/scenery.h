@@ -10,15 +10,15 @@ namespace content {
 
 // The pieces that the whole world is put together from.
 
-/// Gives each of the model's solid blocks a collider on the object's layer.
-void AddSolids(engine::SceneObject& object, const engine::Model& model);
-/// The same, and draws the model.
+/// Draws the model on the object, and gives each of its solid blocks a collider on the object's layer.
 engine::MeshRenderer& AddStructure(engine::SceneObject& object, const engine::SharedModel& model);
 /// Gives a model's second slot, which is modelled in white, its colour.
 void PaintAccent(engine::Renderer& renderer, engine::Color color);
 
 /// An unseen wall.
 void AddFence(engine::SceneObject& parent, const engine::Bounds& bounds);
+/// The model's solid blocks as unseen walls, which the camera passes through.
+void AddFences(engine::SceneObject& parent, const engine::Model& model);
 /// A child with a trigger volume that fills `bounds`, which is given in the parent's space.
 engine::SceneObject& AddVolume(engine::SceneObject& parent, std::string name, const engine::Bounds& bounds);
 /// A round, coloured pad with a trigger volume over it.
