@@ -9,8 +9,8 @@
 namespace content {
 namespace {
 
-constexpr float kCreatureDrawDistance = 85;
-constexpr float kCreatureShadowDistance = 22;
+constexpr float kCreatureDrawDistance = 72;
+constexpr float kCreatureShadowDistance = 19;
 
 void DressCreature(catalog::ItemSO& item, const engine::JsonNode& entry) {
   const engine::SharedModel model = engine::LoadModel(entry["model"].Or(item.id));

@@ -79,7 +79,9 @@ game::WarehouseSlot& AddSlot(SceneObject& floor, int row, float side) {
 
 SceneObject& AddFloor(WarehouseControl& base, int level, Color color) {
   SceneObject& floor = base.Object().AddChild("Floor", engine::kUp * (kFloorHeight * level));
-  PaintAccent(AddStructure(floor, engine::LoadModel(level == 0 ? "base_ground" : "base_floor")), color);
+  engine::MeshRenderer& structure = AddStructure(floor, engine::LoadModel(level == 0 ? "base_ground" : "base_floor"));
+  structure.castsShadow = level > 0;
+  PaintAccent(structure, color);
   for (int row = 0; row < kSlotRows; ++row) {
     for (const float side : {-1.0f, 1.0f}) base.slots.emplace_back(AddSlot(floor, row, side));
   }
@@ -89,7 +91,8 @@ SceneObject& AddFloor(WarehouseControl& base, int level, Color color) {
   for (const float x : {-kHalfWidth, kHalfWidth}) AddFence(floor, {{x - 0.1f, 0, 0}, {x + 0.1f, kFloorHeight, kDepth}});
   AddFence(floor, {{-kHalfWidth, 0, kDepth}, {kHalfWidth, kFloorHeight, kDepth + 0.2f}});
   const float height = kFloorHeight * level;
-  AddLadder(floor, {{level == 1 ? -kLadderAside : kLadderAside, -height, kFrontEdge}}, height);
+  SceneObject& ladder = AddLadder(floor, {{level == 1 ? -kLadderAside : kLadderAside, -height, kFrontEdge}}, height);
+  ladder.Get<engine::MeshRenderer>()->castsShadow = false;
   floor.SetActive(false);
   return floor;
 }

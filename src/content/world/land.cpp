@@ -12,7 +12,7 @@ using engine::Vec3;
 constexpr float kTileContrast = 0.028f;
 constexpr float kTile = 3;
 constexpr float kPropSpacing = 10;
-constexpr float kPropDrawDistance = 230;
+constexpr float kPropDrawDistance = 205;
 
 // Things that lie flat on the ground each have a height of their own, so that they do not flicker where they overlap.
 constexpr float kPatchHeight = 0.02f;
@@ -24,7 +24,7 @@ constexpr float kPathBendLength = 14;
 // Square units of ground for each.
 constexpr float kGroundForAPatch = 260;
 constexpr float kGroundForLitter = 75;
-constexpr float kLitterDrawDistance = 65;
+constexpr float kLitterDrawDistance = 55;
 constexpr float kLargestLitter = 1.9f;  ///< At the edges, where few run.
 constexpr float kMoteStretch = 30;
 constexpr float kMoteDrawDistance = 25;

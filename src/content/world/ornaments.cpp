@@ -9,7 +9,7 @@ namespace content {
 namespace {
 
 constexpr double kBobRate = 1.1;  ///< Radians a second.
-constexpr float kSeenFrom = 280;
+constexpr float kSeenFrom = 220;
 
 /// Draws a model that rises, sinks and turns. Its object stays still.
 class Drift : public engine::MeshRenderer {

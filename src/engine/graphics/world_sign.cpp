@@ -13,6 +13,7 @@ constexpr int kTextOrder = 2;
 
 constexpr Vec2 kSubjectHalfSize{0.45f, 0.95f};
 constexpr float kClearance = 0.25f;  ///< Round the subject, within which a sign fades.
+constexpr float kUsualSignHeight = 2.9f;  ///< Above the floor that the subject stands on.
 // Shares of the way from the camera to its subject.
 constexpr float kLoomsAt = 0.74f;
 constexpr float kClearAt = 0.82f;
@@ -39,7 +40,9 @@ void WorldSign::Submit(FrameBuilder& frame) {
 
 float WorldSign::OpacityBeside(Vec3 subject, const Pose& eye) const {
   const Vec3 place = owner_.Object().Position();
-  const float inRange = Fading(glm::length(Flat(place - subject)), subjectRange, kRangeFadeShare);
+  // Height counts double, which puts the signs of other floors out of range.
+  const float rise = std::abs(place.y - subject.y - kUsualSignHeight);
+  const float inRange = Fading(std::max(glm::length(Flat(place - subject)), 2 * rise), subjectRange, kRangeFadeShare);
   if (inRange <= 0) return 0;
 
   const Quat toView = glm::conjugate(eye.rotation);
