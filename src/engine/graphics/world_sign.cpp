@@ -12,7 +12,7 @@ constexpr float kDepthPerOrder = 0.01f;
 constexpr int kTextOrder = 2;
 
 constexpr Vec2 kSubjectHalfSize{0.45f, 0.95f};
-constexpr float kClearance = 0.25f;  ///< Round the subject, within which a sign fades.
+constexpr float kClearance = 0.25f;       ///< Round the subject, within which a sign fades.
 constexpr float kUsualSignHeight = 2.9f;  ///< Above the floor that the subject stands on.
 // Shares of the way from the camera to its subject.
 constexpr float kLoomsAt = 0.74f;
