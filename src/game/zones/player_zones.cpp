@@ -20,8 +20,9 @@ void PlayerZone::OnTriggerEnter(engine::Collider& other) {
   OnPlayerEnter();
 }
 
+// A climb switches the player's collider off for a moment, and that is not leaving.
 void PlayerZone::OnTriggerExit(engine::Collider& other) {
-  if (!IsPlayer(other)) return;
+  if (!IsPlayer(other) || !other.Enabled()) return;
   isPlayerInside = false;
   OnPlayerExit();
 }
