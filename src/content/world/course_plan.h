@@ -31,7 +31,7 @@ struct CoursePlan {
     engine::Vec2 interval{0};  ///< The shortest and longest time between two spawns.
   };
 
-  /// A wall across the course, near the far end of a stretch.
+  /// A wall across the course. Nothing spawns between it and the next shelter.
   struct Breakwater {
     float z = 0;
     int jumpLevel = 1;  ///< The lowest that gets over it.
