@@ -14,8 +14,7 @@ using game::BrainrotControl;
 constexpr float kLaneHalfWidth = 24;  ///< The things to climb stand outside it.
 constexpr float kThinkingTime = 0.1f;
 constexpr float kTakingTime = 0.6f;
-constexpr float kArmsLength = 1.2f;
-constexpr float kNearEnough = 0.3f;
+constexpr float kReach = 2;
 constexpr float kWallTime = 0.5f;  ///< What getting over one may cost.
 constexpr int kShortestLife = 8;   ///< Seconds that a brainrot must have left to be worth going for.
 
@@ -105,16 +104,15 @@ bool Pilot::TryToTake(const BrainrotControl& brainrot) {
   const int before = ShelterBefore(prize.z);
   if (!GoToShelter(before) || !RunTo(InShelter(before, prize.x))) return false;
 
-  const Vec3 beside = prize + engine::kForward * kArmsLength;
   Vec3 refuge = InShelter(NearestShelter(prize.z), prize.x);
-  if (RouteOverWalls(beside, refuge).size() > 1) refuge = InShelter(before, prize.x);
-  std::vector<Waypoint> route = RouteOverWalls(Position(), beside);
+  if (RouteOverWalls(prize, refuge).size() > 1) refuge = InShelter(before, prize.x);
+  std::vector<Waypoint> route = RouteOverWalls(Position(), prize);
   route.back().pause = kTakingTime;
-  std::ranges::copy(RouteOverWalls(beside, refuge), std::back_inserter(route));
+  std::ranges::copy(RouteOverWalls(prize, refuge), std::back_inserter(route));
   if (!IsClear(Position(), route, Speed())) return false;
 
-  const auto isBeside = [&] { return glm::length(engine::Flat(beside - Position())) < kNearEnough + Precision(); };
-  if (Steer(beside, isBeside)) thumbs.Push(engine::kZero);
+  const auto isInReach = [&] { return glm::length(engine::Flat(prize - Position())) < kReach; };
+  if (Steer(prize, isInReach)) thumbs.Push(engine::kZero);
   if (FindElement("Interact")) thumbs.Tap("Interact");
   return RunTo(refuge) && Player().GetCarry();
 }

@@ -1,0 +1,149 @@
+#include "foundation/timers/time_manager.h"
+#include "game/bases/base_pads.h"
+#include "game/bases/game_control.h"
+#include "support/play_test.h"
+
+namespace {
+
+using foundation::Money;
+using game::GameControl;
+using support::Owner;
+
+constexpr int64_t kMostMoney = std::numeric_limits<int64_t>::max();
+
+class Warehouse : public support::PlayTest {
+ protected:
+  /// Puts a brainrot with that income into the first slot.
+  void Stock(int64_t income) {
+    game::BrainrotControl& brainrot = Lay("kettle_crab", kOnThePlaza);
+    definition_ = *brainrot.brainrotSo;
+    definition_.income = income;
+    brainrot.Setup(definition_);
+    Slot(0).AddBrainrot(brainrot, false);
+    pilot.Base().AddBrainrot(brainrot, Slot(0));
+  }
+
+  /// The gold that the action brings.
+  static Money Gain(void (game::WarehouseSlot::*action)(), game::WarehouseSlot& slot = Slot(0)) {
+    const Money before = Save().GetGold();
+    (slot.*action)();
+    return Save().GetGold() - before;
+  }
+  static Money Collect() { return Gain(&game::WarehouseSlot::CollectMoney); }
+  static Money Sell() { return Gain(&game::WarehouseSlot::SellBrainrotAt); }
+
+ private:
+  catalog::BrainrotSO definition_;
+};
+
+TEST_F(Warehouse, FiveBotsGetOtherBasesThanThePlayersWhichVariesAfterTheTutorial) {
+  PlayInPeace();
+  EXPECT_THAT(RivalBase().BaseData().EmptySlotCount(), testing::AllOf(testing::Ge(3), testing::Le(7)));
+  EXPECT_EQ(Save().GetWarehouse().EmptySlotCount(), 10);
+
+  GameControl& game = *GameControl::Global;
+  std::set<int> playersBases;
+  for (int draw = 0; draw < 60; ++draw) {
+    game.GeneratePlayer(5);
+    std::set<int> taken(game.IndexBaseBot.begin(), game.IndexBaseBot.end());
+    taken.insert(game.IndexBasePlayer);
+    EXPECT_EQ(taken.size(), 6);
+    playersBases.insert(game.IndexBasePlayer);
+  }
+  EXPECT_THAT(playersBases, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6));
+}
+
+TEST_F(Warehouse, ASlotEarnsWholeMoneyEachSecondAtTheMultiplierOfThatSecond) {
+  PlayInPeace();
+  Stock(7);
+  Run(0.9f);
+  EXPECT_EQ(Collect(), 0);
+  Run(0.6f);
+  Save().UpgradeRebirth(1);
+  Run(1);
+  EXPECT_EQ(Slot(0).collectTxt->GetText(), "$17");
+  EXPECT_EQ(Collect(), 7 + 10);
+  EXPECT_EQ(Gain(&game::WarehouseSlot::CollectMoney, *RivalBase().Slots()[0]), 0);
+
+  Run(2);
+  EXPECT_EQ(Sell(), 21) << "What was waiting is lost, and the multiplier does not count.";
+  Run(2);
+  EXPECT_EQ(Collect(), 0);
+}
+
+TEST_F(Warehouse, HugeIncomesStopAtTheLargestAmount) {
+  PlayInPeace();
+  Save().UpgradeRebirth(4);
+  Stock(kMostMoney / 2);
+  Run(3.5f);
+  EXPECT_EQ(Collect(), kMostMoney);
+  EXPECT_EQ(Sell(), kMostMoney);
+}
+
+TEST_F(Warehouse, APaymentThatIsAlreadyQueuedDoesNotReachAnEmptiedSlot) {
+  PlayInPeace();
+  foundation::TimeManager::Global->SetTimeout(Player(), 1, [] { Sell(); });
+  Stock(7);
+  Run(1.5f);
+  EXPECT_EQ(Collect(), 0);
+}
+
+TEST_F(Warehouse, ASoldBrainrotTakesNoLinkToItsSlotIntoItsNextLife) {
+  PlayInPeace(Owner({"kettle_crab"}));
+  game::BrainrotControl& sold = *Slot(0).Brainrot();
+  Sell();
+  Slot(0).AddBrainrot(Lay("toadster", kOnThePlaza), true);
+  ASSERT_EQ(Slot(0).Brainrot(), &sold) << "The pool hands the same object out again.";
+  Sell();
+  game::BrainrotControl& reused = Lay("toadster", kOnThePlaza);
+  Stock(7);
+  Control().OnCarry(reused);
+  EXPECT_EQ(Save().GetWarehouse().GetItemAt(0), "kettle_crab");
+}
+
+TEST_F(Warehouse, BoughtSlotsOpenTheFloorsUntilThePadIsGone) {
+  PlayInPeace(Owner({}, 12));
+  game::WarehouseControl& base = pilot.Base();
+  auto& pad = *base.upgradeBase->Get<game::UpgradeBaseControl>();
+  EXPECT_EQ(pad.slotTxt->GetText(), "2/20");
+  EXPECT_TRUE(base.floor2->Active());
+  pad.UpgradeBase();
+  EXPECT_EQ(Toast(), "Not enough Money!");
+
+  for (int slots = 12; slots < 30; ++slots) {
+    ASSERT_TRUE(base.upgradeBase->Active());
+    EXPECT_EQ(base.floor3->Active(), slots > 20);
+    EXPECT_FALSE(Slot(slots).Object().Active());
+    Save().AddGold(pad.upgradePrices[slots - 10]);
+    pad.UpgradeBase();
+    EXPECT_TRUE(Slot(slots).Object().ActiveInScene());
+  }
+  EXPECT_EQ(Save().GetGold(), 0);
+  EXPECT_FALSE(base.upgradeBase->Active());
+}
+
+TEST_F(Warehouse, WhatCannotBeShownStaysInTheRecord) {
+  std::vector<std::string> stock(32);
+  stock[0] = "retired_creature";
+  stock[31] = "kettle_crab";
+  PlayInPeace(Owner(stock, 32));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("retired_creature")));
+
+  Control().OnCarry(Lay("toadster", kOnThePlaza));
+  Teleport(Slot(0).Object().Position());
+  EXPECT_EQ(Prompt(), "");
+  Run(1.5f);
+  EXPECT_EQ(Collect(), 0);
+  EXPECT_EQ(Save().GetWarehouse().Slots(), stock);
+}
+
+TEST_F(Warehouse, OnlyVisitsToOtherBasesAreReported) {
+  PlayInPeace();
+  for (const engine::Vec3 place :
+       {RivalBase().Slots()[9]->Object().Position(), Slot(9).Object().Position(), kOnThePlaza})
+    Teleport(place);
+  EXPECT_EQ(events.Count("join_base_bot"), 1);
+  EXPECT_EQ(events.Count("out_base_bot"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "game/bots/bot_control.h"
+
+#include "game/bots/bot_abilities.h"
+#include "game/bots/bot_avoid_wave_state.h"
+#include "game/bots/simple_checkpoint.h"
+#include "game/spawners/varorad_spawner.h"
+#include "support/play_test.h"
+
+namespace {
+
+using engine::kForward;
+using engine::Vec3;
+using game::BotAvoidWaveState;
+using game::BotCarryToBaseState;
+using game::BotGetBrainrotState;
+using game::BotPatrolState;
+using game::SimpleCheckpoint;
+using support::IsNear;
+using support::ShelterZ;
+
+class BotRules : public support::PlayTest {
+ protected:
+  engine::Ref<game::BotControl> bot;
+
+  BotRules() {
+    PlayInPeace();
+    bot = engine::CurrentScene().Find<game::BotControl>();
+  }
+
+  Vec3 BotPosition() const { return bot->Object().Position(); }
+  std::string_view State() const { return bot->FSM.CurrentStateName(); }
+
+  template <class State>
+  void Put(Vec3 place) {
+    bot->Mover().SetPosition(place);
+    bot->FSM.ChangeState<State>();
+  }
+
+  /// A wave that the bots can see, but that neither moves nor hits.
+  static engine::SceneObject& Decoy(Vec3 place) {
+    return *game::VaroradSpawner::Global->tsunamis.emplace_back(engine::CreateObject("Decoy", place));
+  }
+};
+
+TEST_F(BotRules, OnlyANearOncomingWaveOnTheWayOutStartsAFlight) {
+  const Vec3 place{0, 0, -100};
+  const float wary = bot->waveDetectionDistance;
+  engine::SceneObject& wave = Decoy(place - kForward * 5.0f);
+  Put<BotPatrolState>(place);
+  Step();
+  EXPECT_EQ(State(), "BotPatrolState");
+
+  const struct {
+    float ahead;
+    const char* state;
+  } cases[] = {{-5, "BotGetBrainrotState"}, {wary + 1, "BotGetBrainrotState"}, {wary - 1, "BotAvoidWaveState"}};
+  for (const auto& [ahead, state] : cases) {
+    wave.SetPosition(place - kForward * ahead);
+    Put<BotGetBrainrotState>(place);
+    Step();
+    EXPECT_EQ(State(), state) << ahead;
+  }
+}
+
+TEST_F(BotRules, AFlightEndsInTheShelterTowardsHomeAndLastsUntilTheWaveHasGone) {
+  engine::SceneObject& wave = Decoy({0, 0, ShelterZ(2)});
+  Put<BotAvoidWaveState>({0, 0, ShelterZ(3) + 10});
+  Run(8);
+  EXPECT_THAT(BotPosition(), IsNear(Vec3(0, -2.4f, ShelterZ(2)), 4));
+  wave.Destroy();
+  Run(bot->avoidWaitDuration - 0.2f);
+  EXPECT_EQ(State(), "BotAvoidWaveState");
+  Run(0.4f);
+  EXPECT_EQ(State(), "BotGetBrainrotState");
+}
+
+TEST_F(BotRules, WithoutACheckpointAFlightIsATripHome) {
+  SimpleCheckpoint::instance->checkpoint.clear();
+  Put<BotAvoidWaveState>(kOnTheCourse);
+  EXPECT_EQ(State(), "BotPatrolState");
+  EXPECT_THAT(BotPosition(), IsNear(bot->Warehouse->SpawnPosition(), 0.1f));
+}
+
+TEST_F(BotRules, AHitCostsTheBrainrotAndSendsTheBotHomeAfterASecond) {
+  game::BrainrotControl& carried = Lay("kettle_crab", kOnTheCourse);
+  bot->OnCarry(carried);
+  Put<BotCarryToBaseState>(kOnTheCourse);
+  bot->WaveHit(Player(), engine::kZero);
+  EXPECT_FALSE(carried.Object().Active());
+  Run(0.9f);
+  EXPECT_THAT(BotPosition(), IsNear(kOnTheCourse, 2));
+  Run(0.2f);
+  EXPECT_THAT(BotPosition(), IsNear(bot->Warehouse->SpawnPosition(), 2));
+  EXPECT_FALSE(bot->IsWaveHit);
+}
+
+TEST_F(BotRules, OneThatStepsOverItsSlotHasArrived) {
+  frameTime = 0.1f;
+  bot->Object().Get<game::BotUpgrade>()->SpeedValue = 35;
+  for (const float distance : {20, 21, 22}) {
+    const int free = bot->Warehouse->BaseData().GetFirstEmptySlotIndex();
+    bot->OnCarry(Lay("kettle_crab", kOnThePlaza));
+    Put<BotCarryToBaseState>(bot->Warehouse->Slots()[free]->Object().Position() - kForward * distance);
+    Run(0.9f);
+    EXPECT_EQ(bot->Warehouse->BaseData().GetItemAt(free), "kettle_crab");
+  }
+}
+
+TEST_F(BotRules, OneThatFindsNoFreeSlotGivesUpItsBrainrot) {
+  while (!bot->Warehouse->BaseData().IsFull()) bot->Warehouse->BaseData().AddItem("kettle_crab");
+  game::BrainrotControl& carried = Lay("kettle_crab", kOnThePlaza);
+  bot->OnCarry(carried);
+  Put<BotCarryToBaseState>(kOnThePlaza);
+  Step();
+  EXPECT_EQ(State(), "BotPatrolState");
+  EXPECT_FALSE(bot->GetCarry());
+  EXPECT_FALSE(carried.Object().Active());
+}
+
+TEST_F(BotRules, TheSpeedBonusCountsOnlyOnAnErrand) {
+  const auto speedSoon = [&] {
+    Run(0.7f);
+    return glm::length(engine::Flat(bot->Mover().GetVelocity()));
+  };
+  Put<BotPatrolState>(kOnTheCourse);
+  EXPECT_NEAR(speedSoon(), 5.3f, 0.1f);
+  Put<BotGetBrainrotState>(kOnTheCourse - kForward * 160.0f);
+  EXPECT_NEAR(speedSoon(), 5.3f + bot->Object().Get<game::BotUpgrade>()->SpeedValue, 0.2f);
+}
+
+TEST_F(BotRules, CheckpointsKnowTheLastOnePassed) {
+  SimpleCheckpoint& list = *SimpleCheckpoint::instance;
+  const std::pair<float, SimpleCheckpoint::Point> cases[] = {
+      {ShelterZ(0) + 1, list.startPoint}, {ShelterZ(3) + 0.1f, list.checkpoint[2]}, {ShelterZ(3), list.checkpoint[3]}};
+  for (const auto& [z, expected] : cases) {
+    Control().Mover().SetPosition(kForward * z);
+    EXPECT_EQ(list.GetCpNearstPS(), expected) << z;
+  }
+
+  Put<BotPatrolState>(list.checkpoint[3]->Position());
+  Step(2);
+  EXPECT_EQ(list.GetPreviousCheckpoint(bot->Object()), list.checkpoint[2]);
+  list.ResetBotCheckpoint(bot->Object());
+  EXPECT_EQ(list.GetPreviousCheckpoint(bot->Object()), list.startPoint);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "game/spawners/random_spawner.h"
+
+#include "game/brainrots/brainrot_list_manager.h"
+#include "game/spawners/brainrot_zone_spawner.h"
+#include "game/spawners/varorad_spawner.h"
+#include "game/spawners/wave.h"
+#include "support/play_test.h"
+
+namespace {
+
+using engine::CreateObject;
+using game::RandomSpawner;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Spawned : engine::Component {};
+
+/// A spawner with one prefab and one point, which steps every second.
+RandomSpawner& MakeSpawner() {
+  auto& spawner = support::Make<RandomSpawner>();
+  spawner.poolTags = {{engine::Prefab("Thing", [](engine::SceneObject& root) { root.Add<Spawned>(); })}};
+  spawner.spawnTransforms = {CreateObject("Point", {1, 5, 2})};
+  spawner.minSpawnTime = spawner.maxSpawnTime = 1;
+  return spawner;
+}
+
+std::vector<Spawned*> Things() { return engine::CurrentScene().FindAll<Spawned>(); }
+
+using Spawner = support::EngineTest;
+
+TEST_F(Spawner, StepsAtOnceAndThenAfterEachIntervalUpToItsCount) {
+  RandomSpawner& never = MakeSpawner();
+  never.maxSpawnCount = 0;
+  RandomSpawner& thrice = MakeSpawner();
+  thrice.maxSpawnCount = 3;
+  thrice.offset = {0, 0.5f, 1};
+  Run(0.5f);
+  for (const int expected : {1, 2, 3, 3}) {
+    EXPECT_EQ(thrice.aliveCount, expected);
+    Run(1);
+  }
+  EXPECT_EQ(never.aliveCount, 0);
+  EXPECT_EQ(Things().front()->Object().Position(), engine::Vec3(1, 0.5f, 3));
+}
+
+TEST_F(Spawner, ARowStopsAtTheCapAndEachObjectFreesItsPlaceOnce) {
+  RandomSpawner& spawner = MakeSpawner();
+  spawner.isSpawnArow = true;
+  spawner.spawnTransforms.resize(4, spawner.spawnTransforms.front());
+  spawner.maxAliveObjects = 6;
+  spawner.TrySpawnOnce();
+  spawner.TrySpawnOnce();
+  ASSERT_EQ(Things().size(), 6);
+
+  engine::SceneObject& thing = Things().front()->Object();
+  for (const bool active : {false, true, false}) thing.SetActive(active);
+  EXPECT_EQ(spawner.aliveCount, 5);
+}
+
+TEST_F(Spawner, NamesWhatItsSettingsLackAndSpawnsNothing) {
+  RandomSpawner& spawner = MakeSpawner();
+  spawner.spawnTransforms.clear();
+  spawner.TrySpawnOnce();
+  spawner.isSpawnArea = true;
+  spawner.spawnAreas = {CreateObject("Area").Add<engine::BoxCollider>(engine::kOne)};
+  spawner.TrySpawnOnce();
+  spawner.poolTags.clear();
+  spawner.TrySpawnOnce();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Spawn transform missing."), HasSubstr("Spawn areas missing."),
+                                        HasSubstr("pool tags missing.")));
+  EXPECT_EQ(spawner.aliveCount, 0);
+}
+
+using SceneSpawners = support::PlayTest;
+
+TEST_F(SceneSpawners, ARemoteIntervalCountsFromOneSecondUp) {
+  Play({.remoteValues = R"({"slow": 7, "broken": -3})"});
+  for (const auto& [key, interval] : {std::pair("slow", 7), {"broken", 1}, {"missing", 1}}) {
+    RandomSpawner& spawner = MakeSpawner();
+    spawner.keyConfigTime = key;
+    Step();
+    EXPECT_NEAR(spawner.currentCountdown, interval, 0.1f) << key;
+  }
+}
+
+TEST_F(SceneSpawners, ABrainrotCountsAgainstItsZoneUntilItIsSold) {
+  PlayInPeace();
+  auto& zone = *game::BrainrotListManager::Instance->GetZoneSpawnerByRarity(catalog::BrainrotRarity::Epic);
+  const int count = zone.aliveCount;
+  Slot(0).AddBrainrot(*zone.brainrotControl, true);
+  EXPECT_EQ(zone.aliveCount, count);
+  Slot(0).SellBrainrotAt();
+  EXPECT_EQ(zone.aliveCount, count - 1);
+}
+
+TEST_F(SceneSpawners, ARarityWithoutADefinitionIsOnlyReported) {
+  PlayInPeace();
+  const catalog::ListDataSO empty;
+  auto& zone = *game::BrainrotListManager::Instance->GetZoneSpawnerByRarity(catalog::BrainrotRarity::Epic);
+  zone.listDataSO = &empty;
+  zone.TrySpawnOnce();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Brainrots in rarity Epic is null")));
+}
+
+TEST_F(SceneSpawners, TheTutorialGetsOnlyTheGentlestWaveAndNoneReachesThePlaza) {
+  Play();
+  frameTime = 0.1f;
+  game::VaroradSpawner& sea = *game::VaroradSpawner::Global;
+  const auto speedsWithin = [&](float seconds) {
+    std::set<float> speeds;
+    for (; seconds > 0; seconds -= frameTime) {
+      Step();
+      for (const auto& wave : sea.tsunamis) {
+        speeds.insert(wave->Get<game::AutoForwardMove>()->speed);
+        EXPECT_LT(wave->Position().z, -2);
+      }
+    }
+    return speeds;
+  };
+  const std::set<float> gentle = speedsWithin(50);
+  ASSERT_EQ(gentle.size(), 1);
+  Save().CompleteTutorial();
+  const std::set<float> all = speedsWithin(60);
+  EXPECT_GT(all.size(), 1);
+  EXPECT_EQ(*all.begin(), *gentle.begin());
+}
+
+}  // namespace
