@@ -1,32 +1,53 @@
 #include "host/machine.h"
 
 #include <SDL.h>
+#include <sys/utsname.h>
 
 #include <chrono>
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/log.h"
 
 namespace host {
 namespace {
 
-std::optional<std::string> ProcessorName() {
+/// The first value of that name in the kernel's description of the processors.
+std::optional<std::string> ProcessorFact(std::string_view name) {
   constexpr std::string_view kSeparator = ": ";
   std::ifstream file("/proc/cpuinfo");
   for (std::string line; std::getline(file, line);) {
     const size_t separator = line.find(kSeparator);
-    if (line.starts_with("model name") && separator != line.npos) return line.substr(separator + kSeparator.size());
+    if (line.starts_with(name) && separator != line.npos) return line.substr(separator + kSeparator.size());
   }
   return std::nullopt;
+}
+
+bool HasGyroscope() {
+  if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return false;
+  bool found = false;
+  for (int i = 0; i < SDL_NumSensors(); ++i) found |= SDL_SensorGetDeviceType(i) == SDL_SENSOR_GYRO;
+  SDL_QuitSubSystem(SDL_INIT_SENSOR);
+  return found;
 }
 
 }  // namespace
 
 engine::SystemInfo DescribeSystem() {
   engine::SystemInfo system;
-  system.processor = ProcessorName().value_or(system.processor);
+  if (utsname kernel{}; uname(&kernel) == 0) {
+    system.name = kernel.nodename;
+    system.operatingSystem = fmt::format("{} {}", kernel.sysname, kernel.release);
+  }
+  system.processor = ProcessorFact("model name").value_or(system.processor);
   system.processorCount = SDL_GetCPUCount();
+  std::istringstream(ProcessorFact("cpu MHz").value_or("0")) >> system.processorMegahertz;
   system.memoryMegabytes = SDL_GetSystemRAM();
+
+  int batteryPercent = -1;
+  SDL_GetPowerInfo(nullptr, &batteryPercent);
+  if (batteryPercent >= 0) system.batteryLevel = static_cast<float>(batteryPercent) / 100;
+  system.hasGyroscope = HasGyroscope();
   return system;
 }
 

@@ -6,7 +6,7 @@
 
 namespace host {
 
-/// What this computer says of itself, but for its graphics.
+/// What this computer says of itself, but for its graphics and its vibrator.
 engine::SystemInfo DescribeSystem();
 
 /// Where the user's programs keep their data. Throws when there is no such place.

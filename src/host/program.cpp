@@ -34,7 +34,7 @@ void CatchQuitSignals() {
 engine::Device DeviceFor(const Options& options, const Window* window) {
   engine::Device device{.screenSize = options.size, .system = DescribeSystem()};
   if (options.offline) device.network = engine::Network::NotReachable;
-  if (window) device.system.graphicsDevice = window->DriverName();
+  if (window) window->DescribeGraphics(device.system);
   return device;
 }
 
@@ -94,6 +94,7 @@ int Play(const Options& options, const StartGame& startGame) {
   device.screenSize = window.SizeInPixels();
   device.readCalendar = ReadCalendar;
   device.openUrl = OpenUrl;
+  device.system.hasVibrator = vibrator.IsPresent();
   device.vibrate = std::bind_front(&Vibrator::Play, &vibrator);
   device.cancelVibration = std::bind_front(&Vibrator::Cancel, &vibrator);
 

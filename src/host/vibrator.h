@@ -15,6 +15,8 @@ class Vibrator {
   Vibrator(const Vibrator&) = delete;
   ~Vibrator();
 
+  bool IsPresent() const { return device_ != nullptr; }
+
   /// As `engine::Device::vibrate`.
   void Play(std::span<const int64_t> pattern, int repeatFrom);
   void Cancel();

@@ -26,6 +26,14 @@ bool HasDisplay() {
   return driver != "offscreen" && driver != "dummy";
 }
 
+std::string DriverText(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
+
+int DriverNumber(GLenum name) {
+  GLint number = 0;
+  glGetIntegerv(name, &number);
+  return number;
+}
+
 }  // namespace
 
 Window::Video::Video(bool visible) {
@@ -69,10 +77,19 @@ Window::Window(std::optional<glm::ivec2> size)
   if (visible_) SDL_GL_SetSwapInterval(1);
 }
 
-std::string Window::DriverName() const { return reinterpret_cast<const char*>(glGetString(GL_RENDERER)); }
+void Window::DescribeGraphics(engine::SystemInfo& system) const {
+  constexpr std::pair kFirstWithCompute{3, 1};
+  system.graphicsDevice = DriverText(GL_RENDERER);
+  system.graphicsVendor = DriverText(GL_VENDOR);
+  system.graphicsInterface = DriverText(GL_VERSION);
+  system.largestTexture = DriverNumber(GL_MAX_TEXTURE_SIZE);
+  system.mostSamples = DriverNumber(GL_MAX_SAMPLES);
+  system.hasComputeShaders = std::pair(DriverNumber(GL_MAJOR_VERSION), DriverNumber(GL_MINOR_VERSION)) >= kFirstWithCompute;
+  system.hasInstancing = true;
+}
 
 bool Window::IsAccelerated() const {
-  const std::string driver = DriverName();
+  const std::string driver = DriverText(GL_RENDERER);
   return std::ranges::none_of(kSoftwareDrivers,
                               [&](std::string_view name) { return driver.find(name) != driver.npos; });
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/device/device.h"
 
 struct SDL_Window;
 
@@ -20,7 +21,7 @@ class Window {
   bool IsVisible() const { return visible_; }
   /// Whether a graphics card does the drawing.
   bool IsAccelerated() const;
-  std::string DriverName() const;
+  void DescribeGraphics(engine::SystemInfo& system) const;
 
   engine::Vec2 SizeInPixels() const;
   /// From the desktop's units, measured from the top left corner, to pixels from the bottom left.

@@ -19,11 +19,16 @@ const AnimationState* AnimationLayer::Find(AnimationId state) const {
 }
 
 AnimationController::AnimationController(const JsonNode& definition, std::span<const JsonNode> clipFiles)
-    : skeleton_(Avatar::Read(definition["skeleton"])) {
+    : skeleton_(definition["skeleton"] ? Avatar::Read(definition["skeleton"]) : Avatar{}) {
   for (const JsonNode& name : definition["parameters"].Items()) parameters_.emplace_back(name.As<std::string>());
   BakeClips(clipFiles, definition["parameters"]);
   for (const JsonNode& layer : definition["layers"].Items()) layers_.push_back(ReadLayer(layer));
   if (layers_.empty()) definition["layers"].Fail("one layer or more");
+}
+
+const Clip* AnimationController::FindClip(const std::string& name) const {
+  const auto found = clips_.find(name);
+  return found == clips_.end() ? nullptr : &found->second;
 }
 
 std::optional<ParameterIndex> AnimationController::FindParameter(AnimationId parameter) const {

@@ -26,9 +26,11 @@ class AnimationController {
   AnimationController(const AnimationController&) = delete;
   AnimationController& operator=(const AnimationController&) = delete;
 
-  /// The proportions that the clips were made for.
+  /// The proportions that the clips were made for. A controller whose clips are only curves needs none.
   const Avatar& Skeleton() const { return skeleton_; }
   const std::vector<AnimationLayer>& Layers() const { return layers_; }
+  /// Null when it has none of that name.
+  const Clip* FindClip(const std::string& name) const;
   size_t ParameterCount() const { return parameters_.size(); }
   std::optional<ParameterIndex> FindParameter(AnimationId parameter) const;
   /// Those that clips write through their curves.

@@ -52,6 +52,11 @@ StateProgress Animator::CurrentState(int layer) const {
   return HasLayer(layer) ? layers_[layer].Current() : StateProgress{};
 }
 
+float Animator::CurrentStateSeconds(int layer) const {
+  const AnimationState* state = FindState(CurrentState(layer).id, layer);
+  return state && !state->leaves.empty() ? 1 / state->Frequency(parameters_) : 0;
+}
+
 void Animator::SetLayerWeight(int layer, float weight) {
   if (HasLayer(layer) && layer > 0) layers_[layer].weight = Clamp01(weight);
 }

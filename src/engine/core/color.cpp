@@ -1,5 +1,6 @@
 #include "engine/core/color.h"
 
+#include <array>
 #include <charconv>
 
 #include "engine/core/math.h"
@@ -7,11 +8,20 @@
 namespace engine {
 
 std::optional<Color> Color::Parse(std::string_view text) {
-  if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
-  uint32_t bits = 0;
-  const char* end = text.data() + text.size();
-  if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
-  return text.size() == 7 ? FromHex(bits) : FromHex(bits >> 8, (bits & 0xff) / 255.0f);
+  if (!text.starts_with('#')) return std::nullopt;
+  const std::string_view digits = text.substr(1);
+  const bool isShort = digits.size() == 3 || digits.size() == 4;
+  if (!isShort && digits.size() != 6 && digits.size() != 8) return std::nullopt;
+
+  const size_t width = isShort ? 1 : 2;
+  std::array<float, 4> channels{1, 1, 1, 1};
+  for (size_t i = 0; i < digits.size() / width; ++i) {
+    const char* first = digits.data() + i * width;
+    uint8_t value = 0;
+    if (std::from_chars(first, first + width, value, 16).ptr != first + width) return std::nullopt;
+    channels[i] = value / (isShort ? 15.0f : 255.0f);
+  }
+  return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
 Color Gradient::Evaluate(float time) const {

@@ -14,7 +14,7 @@ struct Color {
   static constexpr Color FromHex(uint32_t rgb, float alpha = 1) {
     return {(rgb >> 16 & 0xff) / 255.0f, (rgb >> 8 & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, alpha};
   }
-  /// Reads "#rrggbb" and "#rrggbbaa".
+  /// Reads "#rrggbb", "#rrggbbaa", "#rgb" and "#rgba".
   static std::optional<Color> Parse(std::string_view text);
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }

@@ -15,13 +15,29 @@ enum class Network { NotReachable, CarrierData, LocalNetwork };
 /// The `repeatFrom` of a vibration that is played once.
 inline constexpr int kNoRepeat = -1;
 
+/// What the machine says of itself at the start. A number that it does not tell is 0.
 struct SystemInfo {
+  std::string type = "Desktop";
   std::string model = "Desktop";
+  std::string name = "Unknown";
+  std::string operatingSystem = "Unknown";
   std::string processor = "Unknown";
-  std::string graphicsDevice = "None";
   int processorCount = 1;
+  int processorMegahertz = 0;
   int memoryMegabytes = 8192;
+  float batteryLevel = -1;  ///< From 0 to 1; -1 without a battery.
+  bool hasGyroscope = false;
+  bool hasVibrator = false;
+
+  std::string graphicsDevice = "None";
+  std::string graphicsVendor = "None";
+  std::string graphicsInterface = "None";
   int graphicsMemoryMegabytes = 0;
+  int largestTexture = 0;  ///< Pixels along a side.
+  int mostSamples = 0;     ///< To a pixel, when multisampling.
+  bool hasComputeShaders = false;
+  bool hasInstancing = false;
+  bool hasMotionVectors = false;
 };
 
 /// The machine that the game runs on. The host keeps it up to date and fills in what the machine can do.

@@ -56,9 +56,10 @@ ModelBuilder& ModelBuilder::SetMaterial(int slot, SharedMaterial material) {
   return *this;
 }
 
-SharedModel ModelBuilder::Build() const {
+SharedModel ModelBuilder::Build(std::string name) const {
   if (model_.bones_.size() > Model::kMaxBones) throw std::invalid_argument("a model has too many bones");
   auto model = std::make_shared<Model>(model_);
+  model->name_ = std::move(name);
   if (model->materials_.empty()) model->materials_.emplace_back();
   for (SharedMaterial& material : model->materials_) {
     if (!material) material = MakeMaterial({.name = "Plain"});

@@ -17,6 +17,7 @@ class Model {
   static constexpr size_t kMaxBones = 23;
   static constexpr int kMaxSlots = 16;
 
+  const std::string& Name() const { return name_; }
   const std::vector<Block>& Blocks() const { return blocks_; }
   const std::vector<Sheet>& Sheets() const { return sheets_; }
   /// One for each slot, and at least one: what a renderer starts with.
@@ -27,6 +28,7 @@ class Model {
  private:
   friend class ModelBuilder;
 
+  std::string name_;
   std::vector<Block> blocks_;
   std::vector<Sheet> sheets_;
   std::vector<SharedMaterial> materials_;
@@ -48,7 +50,7 @@ class ModelBuilder {
   ModelBuilder& SetMaterial(int slot, SharedMaterial material);
 
   /// Throws if the blocks name more than `Model::kMaxBones` bones.
-  SharedModel Build() const;
+  SharedModel Build(std::string name = {}) const;
 
  private:
   void Append(Block block);

@@ -79,19 +79,19 @@ void ReadPiece(const JsonNode& node, const FindModel& findModel, ModelBuilder& b
   }
 }
 
-SharedModel ReadModel(const JsonNode& node, const FindModel& findModel) {
+SharedModel ReadModel(const JsonNode& node, const std::string& name, const FindModel& findModel) {
   try {
     ModelBuilder builder;
     for (const JsonNode& piece : node.IsArray() ? node.Items() : node["blocks"].OptionalItems()) {
       ReadPiece(piece, findModel, builder);
     }
-    if (node.IsArray()) return builder.Build();
+    if (node.IsArray()) return builder.Build(name);
     for (const JsonNode& sheet : node["sheets"].OptionalItems()) builder.Add(ReadSheet(sheet));
     int slot = 0;
     for (const JsonNode& material : node["materials"].OptionalItems()) {
       builder.SetMaterial(slot++, MakeMaterial(ReadMaterial(material)));
     }
-    return builder.Build();
+    return builder.Build(name);
   } catch (const std::invalid_argument&) {
     node.Fail(fmt::format("a model of at most {} bones and {} materials", Model::kMaxBones, Model::kMaxSlots));
   }
@@ -107,7 +107,7 @@ struct ModelLibrary {
     };
     for (const JsonNode& file : ReadAssetFolder("models")) {
       for (const auto& [name, node] : file.Members()) {
-        if (!models.emplace(name, ReadModel(node, findEarlier)).second) node.Fail("the only model of that name");
+        if (!models.emplace(name, ReadModel(node, name, findEarlier)).second) node.Fail("the only model of that name");
       }
     }
   }
@@ -125,7 +125,7 @@ SharedModel LoadModel(std::string_view name) {
 }
 
 SharedModel ReadModel(const JsonNode& node) {
-  return ReadModel(node, [](const JsonNode& name) { return LoadModel(name.As<std::string>()); });
+  return ReadModel(node, "", [](const JsonNode& name) { return LoadModel(name.As<std::string>()); });
 }
 
 Material ReadMaterial(const JsonNode& node) {
