@@ -1,5 +1,6 @@
 #include "content/skin_looks.h"
 
+#include "content/palette.h"
 #include "content/figure.h"
 #include "engine/graphics/model_library.h"
 
@@ -16,8 +17,9 @@ bool IsOnALeg(const engine::Block& block) {
 }
 
 /// The figure with a large head and short legs, so that the face can be read in a small cell.
-engine::SharedModel Caricature(const engine::Model& figure) {
+engine::SharedModel Caricature(const engine::Model& figure, engine::SharedMaterial material) {
   engine::ModelBuilder caricature;
+  caricature.SetMaterial(0, std::move(material));
   for (engine::Block block : figure.Blocks()) {
     if (IsOnALeg(block)) {
       block.at.y = kHipHeight + (block.at.y - kHipHeight) * kPortraitLegScale;
@@ -36,8 +38,12 @@ engine::SharedModel Caricature(const engine::Model& figure) {
 
 void DressSkin(catalog::ItemSO& item, const engine::JsonNode& entry) {
   const std::string model = entry["model"].Or(item.id);
-  item.sprite = engine::Picture::Portrait(Caricature(*engine::LoadModel(model)));
-  item.prefab = {item.name, [model](engine::SceneObject& root) { AddFigureBody(root, model); }};
+  const std::optional<engine::Color> tint = entry["tint"] ? std::optional(entry["tint"].As<engine::Color>()) : std::nullopt;
+  item.sprite = engine::Picture::Portrait(Caricature(*engine::LoadModel(model), tint ? PooledMaterial(*tint) : nullptr));
+  item.prefab = {item.name, [model, tint](engine::SceneObject& root) {
+    engine::JointedRenderer& figure = AddFigureBody(root, model);
+    if (tint) TintFromPool(figure, *tint);
+  }};
 }
 
 }  // namespace content

@@ -5,7 +5,8 @@
 
 namespace content {
 
-/// Gives a skin its portrait and its prefab, from its entry in assets/skins.json.
+/// Gives a skin its portrait and its prefab, from its entry in assets/skins.json. A "tint" there multiplies all
+/// its colours.
 void DressSkin(catalog::ItemSO& item, const engine::JsonNode& entry);
 
 }  // namespace content

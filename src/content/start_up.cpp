@@ -1,5 +1,7 @@
 #include "content/start_up.h"
 
+#include "art/performance/auto_quality_manager.h"
+#include "art/performance/qfps.h"
 #include "content/audio.h"
 #include "content/panels/house_cards.h"
 #include "content/panels/panel_layouts.h"
@@ -55,6 +57,8 @@ void AddPanelsToResources() {
 }
 
 void BuildFirstScene(bool cheats) {
+  engine::CreateObject("Quality").Add<art::AutoQualityManager>();
+  engine::CreateObject("Frame rate").Add<art::QFPS>();
   auto& loader = engine::CreateObject("Singleton loader").Add<foundation::SingletonLoader>();
   loader.coreSingleton = {
       Holder<foundation::SaveDataManager>("Save"),

@@ -1,5 +1,6 @@
 #include "content/world/bases.h"
 
+#include "content/palette.h"
 #include "content/catalogs.h"
 #include "content/climbing_props.h"
 #include "content/ui/theme.h"

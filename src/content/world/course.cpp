@@ -1,5 +1,6 @@
 #include "content/world/course.h"
 
+#include "art/performance/distance_culling.h"
 #include "content/catalogs.h"
 #include "content/ui/theme.h"
 #include "content/world/land.h"
@@ -21,6 +22,8 @@ constexpr engine::Vec2 kSignSize{15, 3.8f};
 constexpr float kSignLettering = 2.4f;
 constexpr float kSignSeenFrom = 100;
 constexpr float kSignBehindShelter = trench::kHalfLength + 3;
+
+constexpr float kCratesSeenFrom = 230;
 
 /// A board that is read by whoever runs along `yaw`, with a rarity's name in its colours.
 void AddZoneSign(catalog::BrainrotRarity rarity, Vec3 at, float yaw) {
@@ -87,6 +90,7 @@ void AddCourse(const CoursePlan& plan, const Looks& looks) {
     SceneObject& crates = engine::CreateObject("Crates", place);
     crates.layer = layers::kLedge;
     AddStructure(crates, engine::LoadModel("crate_stack"));
+    crates.Add<art::MeshDistanceCulling>().cullDistance = kCratesSeenFrom;
   }
 }
 

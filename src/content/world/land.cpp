@@ -1,5 +1,8 @@
 #include "content/world/land.h"
 
+#include "art/materials/skinned_uv_scaler.h"
+#include "art/performance/distance_culling.h"
+#include "content/palette.h"
 #include "content/world/effects.h"
 #include "content/world/scenery.h"
 
@@ -13,6 +16,7 @@ constexpr float kTileContrast = 0.028f;
 constexpr float kTile = 3;
 constexpr float kPropSpacing = 10;
 constexpr float kPropDrawDistance = 205;
+constexpr float kPropWash = 0.15f;  ///< How much of the ground's colour the props take on.
 
 // Things that lie flat on the ground each have a height of their own, so that they do not flicker where they overlap.
 constexpr float kPatchHeight = 0.02f;
@@ -28,6 +32,7 @@ constexpr float kLitterDrawDistance = 55;
 constexpr float kLargestLitter = 1.9f;  ///< At the edges, where few run.
 constexpr float kMoteStretch = 30;
 constexpr float kMoteDrawDistance = 25;
+constexpr float kMoteCullDistance = 100;  ///< From their middle, with room for a run between two checks.
 
 struct Terrace {
   float setBack;  ///< Of its front from the bank.
@@ -51,16 +56,34 @@ engine::Bounds Between(Vec2 corner, Vec2 opposite, float bottom, float top) {
   return {{low.x, bottom, low.y}, {high.x, top, high.y}};
 }
 
+engine::SharedMaterial GroundMaterial() {
+  return engine::MakeMaterial({.name = "Ground", .tiles = kTileContrast, .uvScale = Vec2(1 / kTile)});
+}
+
 }  // namespace
 
 Land::Land(std::string name, const Look& look, uint64_t seed)
     : object_(engine::CreateObject(std::move(name))), look_(look), random_(seed) {
-  ground.SetMaterial(0, engine::MakeMaterial({.name = "Ground", .tiles = kTileContrast, .uvScale = Vec2(1 / kTile)}));
+  ground.SetMaterial(0, GroundMaterial());
 }
 
 void Land::AddGround(Vec2 corner, Vec2 opposite, float height, engine::Color color) {
   const engine::Bounds slab = Between(corner, opposite, kLandBottom, height);
   ground.Add(engine::Block{.at = slab.Centre(), .size = slab.Size(), .color = color, .solid = true});
+}
+
+void Land::AddLawn(Vec2 corner, Vec2 opposite) {
+  const engine::Bounds slab = Between(corner, opposite, kLandBottom, 0);
+  object_.Add<engine::BoxCollider>(slab.Size(), slab.Centre());
+
+  engine::SceneObject& lawn = object_.AddChild("Lawn", slab.Centre());
+  lawn.SetLocalScale(slab.Size());
+  engine::ModelBuilder cube;
+  cube.SetMaterial(0, GroundMaterial()).AddBox(engine::kZero, engine::kOne, look_.ground);
+  lawn.Add<engine::MeshRenderer>(cube.Build()).castsShadow = false;
+  auto& tiles = lawn.Add<art::SkinnedUVScaler>();
+  tiles.axisMapping = art::SkinnedUVScaler::AxisMap::U_X__V_Z;
+  tiles.uvMultiplier = Vec2(1 / kTile);
 }
 
 void Land::AddField(Vec2 corner, Vec2 opposite) {
@@ -121,6 +144,7 @@ void Land::AddMotes(const engine::Bounds& area) {
     motes.Object().SetLocalPosition({0, motes.style.area.y / 2, z});
     motes.playOnEnable = true;
     motes.drawDistance = kMoteDrawDistance;
+    motes.Object().Add<art::ParticleCulling>().cullDistance = kMoteCullDistance;
   }
 }
 
@@ -183,6 +207,7 @@ engine::SceneObject& Land::Finish() {
     renderer.castsShadow = false;
   };
   addMesh("Props", props, kPropDrawDistance);
+  Tint(*object_.Find("Props")->Get<engine::Renderer>(), engine::Lerp(engine::kWhite, look_.patches, kPropWash));
   addMesh("Litter", litter, kLitterDrawDistance);
   return object_;
 }

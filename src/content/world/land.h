@@ -23,6 +23,8 @@ class Land {
 
   /// Solid ground with its top at `height`.
   void AddGround(engine::Vec2 corner, engine::Vec2 opposite, float height, engine::Color color);
+  /// Bare level ground: one stretched block, whose tiles keep their size.
+  void AddLawn(engine::Vec2 corner, engine::Vec2 opposite);
   /// Level ground with a path of flagstones down x = 0, patches, litter, and motes in the air.
   void AddField(engine::Vec2 corner, engine::Vec2 opposite);
   /// A raised bank that nobody can cross, with a row of props along its longer side, turned towards `facing`.

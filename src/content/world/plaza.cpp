@@ -1,5 +1,6 @@
 #include "content/world/plaza.h"
 
+#include "content/world/culling.h"
 #include "content/catalogs.h"
 #include "content/ui/theme.h"
 #include "content/world/brainrot_prefab.h"
@@ -23,6 +24,7 @@ using engine::Vec3;
 
 constexpr uint64_t kScatterSeed = 77;
 constexpr int kPavingSlot = 1;
+constexpr float kTitleSeenFrom = 140;
 constexpr float kLargest = 300;
 constexpr float kEntryLineAhead = 8;  ///< Of the bases' fronts.
 
@@ -45,7 +47,7 @@ void AddLand(const JsonNode& plaza, float courseHalfWidth, const Look& look) {
 
   Land land("Plaza", look, kScatterSeed);
   land.ground.AddModel(*paving, engine::kZero).SetMaterial(kPavingSlot, paving->Materials().at(kPavingSlot));
-  land.AddGround({-edge, 0}, {edge, depth}, 0, look.ground);
+  land.AddLawn({-edge, 0}, {edge, depth});
   land.litter.AddModel(*engine::LoadModel("plaza_flowers"), engine::kZero);
   land.props.AddModel(*furniture, engine::kZero);
   land.AddBank({-edge, depth}, {edge, depth + kBankWidth}, 180);
@@ -71,26 +73,31 @@ SceneObject& AddBuilding(std::string name, std::string_view model, const JsonNod
 }
 
 engine::WorldText& AddTitle(SceneObject& building, Vec3 at, std::string_view text, Color color) {
-  return AddLine(AddTag(building, at), 0, text, {.size = 1.4f, .color = color, .seenFrom = 140});
+  return AddLine(AddTag(building, at), 0, text, {.size = 1.4f, .color = color, .seenFrom = kTitleSeenFrom});
+}
+
+/// A title that no rule of the game switches, and that can therefore be culled.
+void AddShopTitle(SceneObject& building, Vec3 at, std::string_view text, Color color) {
+  CullSign(building, *AddTitle(building, at, text, color).Object().Parent(), kTitleSeenFrom);
 }
 
 void AddShops(const JsonNode& plaza) {
   constexpr Vec3 kOverAShop{0, 5.5f, 4.4f};
   SceneObject& speed = AddBuilding("Speed shop", "speed_shop", plaza["speedShop"]);
-  AddTitle(speed, kOverAShop, "<icon=flash> Speed", ui::CurrentTheme().gold);
+  AddShopTitle(speed, kOverAShop, "<icon=flash> Speed", ui::CurrentTheme().gold);
   SceneObject& speedPad = AddPad(speed, "Speed pad", kShopPad, kSpeedColor);
   speedPad.Add<game::SpeedShopTrigger>();
   engine::CreateObject("Tutorial shop").Add<game::ShopSpeed>().tutPoint = speedPad;
 
   SceneObject& jump = AddBuilding("Jump shop", "jump_shop", plaza["jumpShop"]);
-  AddTitle(jump, kOverAShop, "<icon=arrow-up-bold> Jump", Color::FromHex(0x8ff55a));
+  AddShopTitle(jump, kOverAShop, "<icon=arrow-up-bold> Jump", Color::FromHex(0x8ff55a));
   AddPad(jump, "Jump pad", kShopPad, kJumpColor).Add<game::JumpShopUITrigger>();
 }
 
 /// The pad sinks into the stage while the player stands on it.
 void AddSkinBooth(const JsonNode& place) {
   SceneObject& booth = AddBuilding("Skin booth", "skin_booth", place);
-  AddTitle(booth, {0, 5.6f, 3}, "<icon=tshirt-crew> Skins", Color::FromHex(0xffa8dd));
+  AddShopTitle(booth, {0, 5.6f, 3}, "<icon=tshirt-crew> Skins", Color::FromHex(0xffa8dd));
   SceneObject& pad = AddPad(booth, "Skin pad", kBoothStage, kSkinColor);
   auto& trigger = pad.Add<game::InventoryUITrigger>();
   trigger.teleportPoint = pad;
@@ -102,7 +109,7 @@ void AddSkinBooth(const JsonNode& place) {
 
 void AddRewardStand(const JsonNode& plaza) {
   SceneObject& stand = AddBuilding("Reward stand", "reward_stand", plaza["rewardStand"]);
-  AddTitle(stand, {0, 6.4f, 0}, "<icon=gift> Reward", Color::FromHex(0xe3a1ff));
+  AddShopTitle(stand, {0, 6.4f, 0}, "<icon=gift> Reward", Color::FromHex(0xe3a1ff));
   auto& reward = stand.Add<game::BrainrotReward>();
   reward.brainrotPrefab = BrainrotPrefab();
   reward.listDataSO = &GameCatalogs().brainrots;

@@ -1,5 +1,6 @@
 #include "content/world/scenery.h"
 
+#include "content/palette.h"
 #include "content/ui/theme.h"
 #include "engine/graphics/model_library.h"
 #include "game/brainrots/tag_manager.h"
@@ -11,7 +12,6 @@ using engine::Bounds;
 using engine::SceneObject;
 using engine::Vec3;
 
-constexpr int kAccentSlot = 1;
 constexpr float kInscriptionLift = 0.08f;
 constexpr Bounds kPadVolume{{-1.5f, 0, -1.5f}, {1.5f, 2.5f, 1.5f}};
 
@@ -42,12 +42,6 @@ void AddSolids(SceneObject& object, const engine::Model& model) {
 engine::MeshRenderer& AddStructure(SceneObject& object, const engine::SharedModel& model) {
   AddSolids(object, *model);
   return object.Add<engine::MeshRenderer>(model);
-}
-
-void PaintAccent(engine::Renderer& renderer, engine::Color color) {
-  engine::PropertyBlock block;
-  block.SetColor(engine::kBaseColorProperty, color);
-  renderer.SetPropertyBlock(kAccentSlot, block);
 }
 
 void AddFence(SceneObject& parent, const Bounds& bounds) {

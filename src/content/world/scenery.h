@@ -12,8 +12,6 @@ namespace content {
 
 /// Draws the model on the object, and gives each of its solid blocks a collider on the object's layer.
 engine::MeshRenderer& AddStructure(engine::SceneObject& object, const engine::SharedModel& model);
-/// Gives a model's second slot, which is modelled in white, its colour.
-void PaintAccent(engine::Renderer& renderer, engine::Color color);
 
 /// An unseen wall.
 void AddFence(engine::SceneObject& parent, const engine::Bounds& bounds);

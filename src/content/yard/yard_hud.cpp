@@ -1,7 +1,7 @@
 #include "content/yard/yard_hud.h"
 
+#include "content/yard/pause_menu.h"
 #include "character/components/health_bar_ui.h"
-#include "character/components/pause_component.h"
 #include "character/controllers/mobile_button.h"
 #include "character/controllers/mobile_joystick.h"
 #include "content/ui/buttons.h"
@@ -91,20 +91,6 @@ void AddHealthBar(SceneObject& area, SceneObject& player) {
   bar.characterHealth = player.Get<character::Health>();
 }
 
-void AddPauseMenu(SceneObject& screen, SceneObject& player) {
-  SceneObject& menu = Box(screen, "Pause menu", {.color = CurrentTheme().shade}).Object();
-  engine::UiRect::Of(menu).blocksTouches = true;
-  SceneObject& card = Card(menu, Tone::Sea, engine::Flow::Column, {.padding = Vec2(2 * kGap)});
-  Label(card, "Paused", {.size = kTitleText});
-  Label(card, kKeyHelp, {.size = kSmallText});
-  auto& resume = TextButton<engine::UiButton>(card, "Resume", {.icon = "play"});
-
-  auto* pause = player.Get<character::PauseComponent>();
-  resume.onClick.Add(pause, [pause] { pause->OnPause(false); });
-  pause->pauseMenu = menu;
-  menu.SetActive(false);
-}
-
 }  // namespace
 
 SceneObject& AddHud(SceneObject& player) {
@@ -117,7 +103,7 @@ SceneObject& AddHud(SceneObject& player) {
   AddActionButtons(area, player);
   AddHealthBar(area, player);
   Pin(Wire(IconButtonFace(area, "pause", {}), InputButton::Pause, player), anchor::kTopRight, Vec2(-kMargin));
-  AddPauseMenu(screen, player);
+  AddPauseMenu(screen, *player.Get<character::PauseComponent>(), kKeyHelp);
   return Pin(Named(Column(area), "Hints"), anchor::kTop, {0, -kHintLift});
 }
 

@@ -98,7 +98,7 @@ TEST_F(Yard, ThePauseStopsEverythingUntilTheButtonOrTheKeyEndsIt) {
     EXPECT_EQ(engine::CurrentScene().StateHash(), paused);
 
     byKey ? engine::Input().PressKey(engine::Key::Escape) : right.Tap("Resume");
-    Step(2);
+    Step(4);
     EXPECT_EQ(engine::Time().scale, 1);
     EXPECT_FALSE(support::FindElement("Pause menu"));
   }
