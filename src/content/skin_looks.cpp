@@ -1,7 +1,7 @@
 #include "content/skin_looks.h"
 
-#include "content/palette.h"
 #include "content/figure.h"
+#include "content/palette.h"
 #include "engine/graphics/model_library.h"
 
 namespace content {
@@ -38,12 +38,14 @@ engine::SharedModel Caricature(const engine::Model& figure, engine::SharedMateri
 
 void DressSkin(catalog::ItemSO& item, const engine::JsonNode& entry) {
   const std::string model = entry["model"].Or(item.id);
-  const std::optional<engine::Color> tint = entry["tint"] ? std::optional(entry["tint"].As<engine::Color>()) : std::nullopt;
-  item.sprite = engine::Picture::Portrait(Caricature(*engine::LoadModel(model), tint ? PooledMaterial(*tint) : nullptr));
+  const std::optional<engine::Color> tint =
+      entry["tint"] ? std::optional(entry["tint"].As<engine::Color>()) : std::nullopt;
+  item.sprite =
+      engine::Picture::Portrait(Caricature(*engine::LoadModel(model), tint ? PooledMaterial(*tint) : nullptr));
   item.prefab = {item.name, [model, tint](engine::SceneObject& root) {
-    engine::JointedRenderer& figure = AddFigureBody(root, model);
-    if (tint) TintFromPool(figure, *tint);
-  }};
+                   engine::JointedRenderer& figure = AddFigureBody(root, model);
+                   if (tint) TintFromPool(figure, *tint);
+                 }};
 }
 
 }  // namespace content

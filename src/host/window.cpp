@@ -84,7 +84,8 @@ void Window::DescribeGraphics(engine::SystemInfo& system) const {
   system.graphicsInterface = DriverText(GL_VERSION);
   system.largestTexture = DriverNumber(GL_MAX_TEXTURE_SIZE);
   system.mostSamples = DriverNumber(GL_MAX_SAMPLES);
-  system.hasComputeShaders = std::pair(DriverNumber(GL_MAJOR_VERSION), DriverNumber(GL_MINOR_VERSION)) >= kFirstWithCompute;
+  system.hasComputeShaders =
+      std::pair(DriverNumber(GL_MAJOR_VERSION), DriverNumber(GL_MINOR_VERSION)) >= kFirstWithCompute;
   system.hasInstancing = true;
 }
 

@@ -37,7 +37,7 @@ class Drawn : public support::EngineTest {
   /// A wall that fills the view.
   static engine::SceneObject& Wall(const engine::Material& material) {
     engine::ModelBuilder cube;
-    cube.AddBox(engine::kZero, engine::kOne, engine::kWhite).SetMaterial(0, engine::MakeMaterial(material));
+    cube.Add(engine::Block{.glow = 1}).SetMaterial(0, engine::MakeMaterial(material));
     engine::SceneObject& wall = engine::CreateObject("Wall");
     wall.Add<engine::MeshRenderer>(cube.Build());
     wall.SetLocalScale({12, 12, 1});

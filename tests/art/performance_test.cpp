@@ -28,7 +28,8 @@ TEST_F(Performance, TheDevicesMemoryPicksTheProfile) {
     const char* midName;
     std::string_view level;
     int rate;
-  } cases[] = {{4095, "Balanced", "Performant", 30}, {4096, "balanced", "Performant", 60}, {4096, "Balanced", "Balanced", 60}};
+  } cases[] = {
+      {4095, "Balanced", "Performant", 30}, {4096, "balanced", "Performant", 60}, {4096, "Balanced", "Balanced", 60}};
   for (const auto& [memory, midName, level, rate] : cases) {
     engine::CurrentDevice().system.memoryMegabytes = memory;
     Make<AutoQualityManager>([name = midName](auto& manager) { manager.midQualityLevelName = name; });
@@ -38,7 +39,8 @@ TEST_F(Performance, TheDevicesMemoryPicksTheProfile) {
 }
 
 TEST(SystemReport, Has21Lines) {
-  const std::vector<std::string> lines = SystemReport({.processor = "Abacus", .processorCount = 4, .batteryLevel = 0.5f});
+  const std::vector<std::string> lines =
+      SystemReport({.processor = "Abacus", .processorCount = 4, .batteryLevel = 0.5f});
   ASSERT_EQ(lines.size(), 21u);
   EXPECT_EQ(lines[4], "[AutoQualityManager] Processor: Abacus (4 cores)");
   EXPECT_EQ(lines[16], "[AutoQualityManager] Battery Level: 50%");
@@ -102,7 +104,8 @@ TEST_F(Performance, AnObjectIsSwitchedOnlyAtChecksOnGameTime) {
 }
 
 TEST_F(Performance, FarEffectsPauseAndHideUntilTheCullerIsDisabled) {
-  auto& effect = thing.AddChild("Sparks").Add<engine::ParticleEffect>(engine::ParticleStyle{.duration = 1, .loop = true});
+  auto& effect =
+      thing.AddChild("Sparks").Add<engine::ParticleEffect>(engine::ParticleStyle{.duration = 1, .loop = true});
   auto& culling = thing.Add<ParticleCulling>();
   Step();
   EXPECT_TRUE(effect.IsPlaying());

@@ -1,9 +1,9 @@
 #include "art/performance/qfps.h"
 #include "content/catalogs.h"
 #include "content/palette.h"
+#include "content/start_up.h"
 #include "engine/device/device.h"
 #include "engine/graphics/quality.h"
-#include "content/start_up.h"
 #include "support/test_engine.h"
 
 namespace content {

@@ -44,8 +44,7 @@ void AutoQualityManager::PrintSystemInfo() {
 }
 
 std::vector<std::string> SystemReport(const engine::SystemInfo& system) {
-  std::vector<std::string> lines{
-      "========== SystemInfo ==========",
+  const std::string facts[] = {
       "Device Model: " + system.model,
       "Device Name: " + system.name,
       "Operating System: " + system.operatingSystem,
@@ -65,9 +64,10 @@ std::vector<std::string> SystemReport(const engine::SystemInfo& system) {
       fmt::format("Supports Gyroscope: {0}", system.hasGyroscope),
       fmt::format("Supports Vibration: {0}", system.hasVibrator),
       fmt::format("Device Type: {0}", system.type),
-      "================================",
   };
-  for (std::string& line : lines) line.insert(0, "[AutoQualityManager] ");
+  std::vector<std::string> lines{"[AutoQualityManager] ========== SystemInfo =========="};
+  for (const std::string& fact : facts) lines.push_back("[AutoQualityManager] " + fact);
+  lines.emplace_back("[AutoQualityManager] ================================");
   return lines;
 }
 

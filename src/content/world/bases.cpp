@@ -1,8 +1,8 @@
 #include "content/world/bases.h"
 
-#include "content/palette.h"
 #include "content/catalogs.h"
 #include "content/climbing_props.h"
+#include "content/palette.h"
 #include "content/ui/theme.h"
 #include "content/world/brainrot_prefab.h"
 #include "content/world/characters.h"

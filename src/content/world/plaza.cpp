@@ -1,11 +1,11 @@
 #include "content/world/plaza.h"
 
-#include "content/world/culling.h"
 #include "content/catalogs.h"
 #include "content/ui/theme.h"
 #include "content/world/brainrot_prefab.h"
 #include "content/world/characters.h"
 #include "content/world/course_rules.h"
+#include "content/world/culling.h"
 #include "content/world/land.h"
 #include "content/world/scenery.h"
 #include "engine/graphics/model_library.h"

@@ -45,7 +45,8 @@ void BuildPauseScreen(SceneObject& root, std::string_view help) {
 }  // namespace
 
 void AddPauseMenu(SceneObject& canvas, character::PauseComponent& pause, std::string_view help) {
-  const engine::Prefab menu("Pause menu", [text = std::string(help)](SceneObject& root) { BuildPauseScreen(root, text); });
+  const engine::Prefab menu("Pause menu",
+                            [text = std::string(help)](SceneObject& root) { BuildPauseScreen(root, text); });
   const engine::Prefab stack("Screens", [&menu](SceneObject& root) {
     engine::UiRect::Of(root);
     root.Add<ScreenManager>().allScreens.emplace_back(AddScreenTemplate<PauseScreen>(menu));

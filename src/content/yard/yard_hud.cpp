@@ -1,6 +1,5 @@
 #include "content/yard/yard_hud.h"
 
-#include "content/yard/pause_menu.h"
 #include "character/components/health_bar_ui.h"
 #include "character/controllers/mobile_button.h"
 #include "character/controllers/mobile_joystick.h"
@@ -8,6 +7,7 @@
 #include "content/ui/labels.h"
 #include "content/ui/stick.h"
 #include "content/ui/surfaces.h"
+#include "content/yard/pause_menu.h"
 #include "engine/core/shared.h"
 #include "engine/device/desktop_controls.h"
 #include "engine/ui/canvas.h"

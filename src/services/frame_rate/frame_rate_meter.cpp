@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/shared.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/graphics/overlay.h"
-#include "engine/core/shared.h"
 
 namespace services {
 namespace {
@@ -20,7 +20,9 @@ constexpr int kFontPercent = 2;  ///< Of the screen's height.
 
 float FrameRateMeter::GetFPS() const { return deltaTime < kShortestFrame ? kAssumedRate : 1 / deltaTime; }
 
-std::string FrameRateMeter::Label() const { return fmt::format("{0:.1f} ms ({1:.0f} fps)", deltaTime * 1000, GetFPS()); }
+std::string FrameRateMeter::Label() const {
+  return fmt::format("{0:.1f} ms ({1:.0f} fps)", deltaTime * 1000, GetFPS());
+}
 
 void FrameRateMeter::StartRecordFPS() {
   sumFPS = 0;

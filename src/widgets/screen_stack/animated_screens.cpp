@@ -22,7 +22,8 @@ auto ScaleOf(SceneObject& object) {
 
 engine::Tween& Grow(SceneObject& object, float seconds, float delay = 0) {
   object.SetLocalScale(engine::kZero);
-  return engine::StartTween(object).Wait(delay).To(engine::kZero, engine::kOne, seconds, ScaleOf(object), Ease::OutBack);
+  return engine::StartTween(object).Wait(delay).To(engine::kZero, engine::kOne, seconds, ScaleOf(object),
+                                                   Ease::OutBack);
 }
 
 void PopUpDescendants(const SceneObject& parent) {

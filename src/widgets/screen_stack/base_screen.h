@@ -14,13 +14,13 @@ class ScreenManager;
 /// Sits on the root of a screen's template. A screen is made for one showing, and destroyed at the end of its exit.
 class BaseScreen : public engine::Component {
  public:
-  engine::Event<BaseScreen&> onShow;           ///< At the end of the entry.
-  engine::Event<BaseScreen&> onHide;           ///< At the end of the exit.
-  bool hideCurrent = false;                    ///< Hides the screen on top before it shows.
-  bool showAfterBeforeScreensDone = true;      ///< Waits for the entries of the others.
-  bool getControlOfRaycastChatching = false;   ///< Takes touches only while it is on top.
-  bool isPopup = false;                        ///< Several of its name may show at once.
-  std::any transitionData;                     ///< What was passed to `Show`.
+  engine::Event<BaseScreen&> onShow;          ///< At the end of the entry.
+  engine::Event<BaseScreen&> onHide;          ///< At the end of the exit.
+  bool hideCurrent = false;                   ///< Hides the screen on top before it shows.
+  bool showAfterBeforeScreensDone = true;     ///< Waits for the entries of the others.
+  bool getControlOfRaycastChatching = false;  ///< Takes touches only while it is on top.
+  bool isPopup = false;                       ///< Several of its name may show at once.
+  std::any transitionData;                    ///< What was passed to `Show`.
   engine::Ref<engine::UiGroup> canvasGroup;
 
   bool IsShowing() const { return isShowing_; }

@@ -45,7 +45,8 @@ class ObjectResourcesLoader : public ObjectPathFromEditor<T> {
   const Loaded& LoadObjectFromResources() { return Keep(engine::Resources().Find<Loaded>(this->ResourcesPath())); }
 
   /// The same in the next frame. `owner` must hold this loader where it is until then; the load ends with it.
-  void LoadObjectFromResourcesAsync(const engine::Referable& owner, std::function<void(const Loaded&)> onComplete = {}) {
+  void LoadObjectFromResourcesAsync(const engine::Referable& owner,
+                                    std::function<void(const Loaded&)> onComplete = {}) {
     engine::Resources().FindLater<Loaded>(owner, this->ResourcesPath(), [this, onComplete](const Loaded* found) {
       const Loaded& asset = Keep(found);
       if (onComplete) onComplete(asset);
