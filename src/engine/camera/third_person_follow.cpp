@@ -13,11 +13,24 @@ constexpr float kTeleportDistance = 10;
 constexpr float kLongestLag = 1.2f;
 /// Surfaces flatter than this are floors or ceilings, which the boom bends along.
 constexpr float kLevelNormalY = 0.7f;
+/// The camera prepares for where the target will be this much later, but for nothing farther than `kFarthestForesight`.
+constexpr float kForesightSeconds = 0.45f;
+constexpr float kFarthestForesight = 3;
+constexpr float kNearestForesight = 0.1f;
+constexpr float kPrepareTime = 0.12f;
+constexpr float kLowRoofGap = 0.3f;
 
-/// A correction takes hold at once, and fades slowly.
 template <class T>
-T Yield(T current, T needed, float recovery) {
-  return glm::dot(needed, needed) >= glm::dot(current, current) ? needed : Lerp(current, needed, recovery);
+T Larger(T first, T second) {
+  return glm::dot(first, first) >= glm::dot(second, second) ? first : second;
+}
+
+/// A correction that is needed takes hold at once, one that is foreseen grows quickly, and either fades slowly.
+template <class T>
+T Yield(T current, T needed, T foreseen, float deltaTime, float recoverTime) {
+  const T goal = Larger(needed, foreseen);
+  const float seconds = Larger(goal, current) == goal ? kPrepareTime : recoverTime;
+  return Larger(needed, Lerp(current, goal, 1 - std::exp(-deltaTime / seconds)));
 }
 
 }  // namespace
@@ -25,25 +38,51 @@ T Yield(T current, T needed, float recovery) {
 void ThirdPersonFollow::Place(float deltaTime) {
   if (!target) return;
   const Vec3 foot = target->Position();
-  const bool cut = !trailing_ || glm::distance(*trailing_, foot) > kTeleportDistance;
-  if (cut) {
+  if (!trailing_ || glm::distance(*trailing_, foot) > kTeleportDistance) {
     trailing_ = foot;
     trailVelocity_ = kZero;
+    give_ = {};
   }
-  const float recovery = cut ? 1 : 1 - std::exp(-deltaTime / recoverTime);
-
-  drop_ = Yield(drop_, pivotHeight - FreeLength(foot, kUp * pivotHeight), recovery);
   const Vec3 lag = Trail(foot, deltaTime) - foot;
-  Vec3 pivot = foot + kUp * (pivotHeight - drop_);
+  boom_ = Fit(foot, lag, give_, Foresee(foot), deltaTime);
+  Object().SetPose(boom_.lens);
+}
+
+ThirdPersonFollow::Give ThirdPersonFollow::Foresee(Vec3 foot) const {
+  Give foreseen;
+  const Vec3 way = MoveTowards(kZero, Flat(trailVelocity_) * kForesightSeconds, kFarthestForesight);
+  if (glm::length(way) > kNearestForesight) Fit(foot + Normalized(way) * FreeLength(foot, way), kZero, foreseen, {}, 0);
+  if (!IsDucking()) return foreseen;
+
+  // A camera that has followed its target under a roof stays down until it has come out too.
+  const bool targetIsOut = !Physics().Cast(Shape::Point(foot), kUp, cameraDistance, {obstacles, Triggers::Ignore});
+  const Give& kept = targetIsOut ? give_ : foreseen;
+  return {.drop = kept.drop, .bend = kept.bend};
+}
+
+/// Whether the boom is bent down, with something just above it.
+bool ThirdPersonFollow::IsDucking() const {
+  if (give_.bend.y > -kClearance) return false;
+  const Shape above = Shape::Capsule(boom_.pivot, boom_.lens.position, radius).Moved(kUp * kLowRoofGap);
+  return Physics().FirstOverlap(above, {obstacles, Triggers::Ignore}) != nullptr;
+}
+
+/// Brings `give` up to date for a target at `foot`, and places the boom accordingly.
+ThirdPersonFollow::Boom ThirdPersonFollow::Fit(Vec3 foot, Vec3 lag, Give& give, const Give& foreseen,
+                                               float deltaTime) const {
+  const auto yield = [&]<class T>(T Give::*correction, T needed) {
+    return give.*correction = Yield(give.*correction, needed, foreseen.*correction, deltaTime, recoverTime);
+  };
+
+  const float drop = yield(&Give::drop, pivotHeight - FreeLength(foot, kUp * pivotHeight));
+  Vec3 pivot = foot + kUp * (pivotHeight - drop);
   pivot += Normalized(lag) * FreeLength(pivot, lag);
 
   Vec3 boom = target->Forward() * -cameraDistance;
-  bend_ = Yield(bend_, BendNeeded(pivot, boom), recovery);
-  boom += bend_;
+  boom += yield(&Give::bend, BendNeeded(pivot, boom));
   const float length = glm::length(boom);
-  shortening_ = Yield(shortening_, length - FreeLength(pivot, boom), recovery);
-
-  Object().SetPose({pivot + Normalized(boom) * std::max(length - shortening_, 0.0f), LookRotation(-boom)});
+  const float shortening = yield(&Give::shortening, length - FreeLength(pivot, boom));
+  return {pivot, {pivot + Normalized(boom) * std::max(length - shortening, 0.0f), LookRotation(-boom)}};
 }
 
 Vec3 ThirdPersonFollow::Trail(Vec3 goal, float deltaTime) {
@@ -61,7 +100,9 @@ Vec3 ThirdPersonFollow::BendNeeded(Vec3 pivot, Vec3 boom) const {
   const std::optional<Hit> hit = Cast(pivot, boom);
   if (!hit || std::abs(hit->normal.y) < kLevelNormalY) return kZero;
   const Vec3 buried = boom - Normalized(boom) * hit->distance;
-  return hit->normal * -glm::dot(buried, hit->normal);
+  // A ceiling counts as level: the slanted normal at its edge would bend the boom into the floor.
+  const Vec3 normal = hit->normal.y < 0 ? kDown : hit->normal;
+  return normal * -glm::dot(buried, normal);
 }
 
 std::optional<Hit> ThirdPersonFollow::Cast(Vec3 from, Vec3 way) const {

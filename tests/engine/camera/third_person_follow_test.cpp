@@ -51,6 +51,23 @@ TEST_F(Following, KeepsItsDistanceUnderARoofAndOverTheFloor) {
   EXPECT_LT(Eye().z, -5);
 }
 
+TEST_F(Following, GlidesAsItsTargetWalksThroughATunnelOrBehindAWall) {
+  support::AddBox({-2, 1.35f, 4}, {2, 1.65f, 9});
+  support::AddBox({44, 0, -3}, {50, 5, -2});
+  support::AddBox({-42, 2.6f, 2}, {-38, 3, 10});
+  for (const auto& [x, way] : {std::pair{0.0f, kForward}, {40.0f, kRight}, {-40.0f, kForward}}) {
+    target.SetPosition({x, 0.3f, 0});
+    Step();
+    for (int frame = 0; frame < 270; ++frame) {
+      const Vec3 before = Eye();
+      target.SetPosition(target.Position() + way * (4 * frameTime));
+      Step();
+      ASSERT_LT(glm::distance(Eye(), before), 0.7f) << "x " << x << ", frame " << frame;
+      ASSERT_EQ(Physics().FirstOverlap(Shape::Sphere(Eye(), 0.19f)), nullptr);
+    }
+  }
+}
+
 TEST_F(Following, KeepsATargetThatShootsUpInThePicture) {
   for (int frame = 0; frame < 60; ++frame) {
     target.SetPosition(target.Position() + kUp * (45 * frameTime));
