@@ -26,8 +26,9 @@ void PushAbility::OnTriggerEnter(engine::Collider& other) {
   if (Rested()) _triggeredObjs.emplace_back(other);
 }
 
+// Heard while pushing too: a grip left on the way to another would stay listed, and could be taken from anywhere.
 void PushAbility::OnTriggerExit(engine::Collider& other) {
-  if (Rested()) std::erase_if(_triggeredObjs, [&](const auto& listed) { return !listed || listed.Get() == &other; });
+  std::erase_if(_triggeredObjs, [&](const auto& listed) { return !listed || listed.Get() == &other; });
 }
 
 bool PushAbility::ReadyToRun() {

@@ -152,6 +152,41 @@ TEST_F(Traversal, PushesAndPullsACrateWithBothHandsButNotIntoAWall) {
   EXPECT_TRUE(Doing<Locomotion>());
 }
 
+TEST_F(Traversal, ACrateGrippedAtACornerCannotBeGrippedFromAfarLater) {
+  content::AddCrate(level, {-0.95f, 0, 0.95f});
+  Run(0.2f);
+  Send("OnInteract");
+  ASSERT_TRUE(Begins<PushAbility>());
+  Run(0.5f);
+  Send("OnInteract");
+  Run(0.3f);
+
+  PutAt({20, 0.02f, 0});
+  Run(0.3f);
+  Send("OnInteract");
+  EXPECT_FALSE(Begins<PushAbility>());
+}
+
+TEST_F(Traversal, AnInterruptedPushLeavesTheCrateStanding) {
+  engine::SceneObject& crate = content::AddCrate(level, {0, 0, 3});
+  for (const int frames : {0, 40}) {
+    PutAt(crate.Position() + Vec3(0, 0.02f, -1.6f));
+    Run(0.3f);
+    Stick(0, 1);
+    Send("OnInteract");
+    ASSERT_TRUE(Begins<PushAbility>());
+    Step(frames);
+    Stick(0, 0);
+    ExpectInterruptible();
+
+    const Vec3 left = crate.Position();
+    Run(0.5f);
+    EXPECT_EQ(crate.Position(), left);
+    EXPECT_TRUE(crate.Get<engine::RigidBody>()->IsKinematic());
+    EXPECT_FALSE(crate.GetInChildren<GrabTrigger>()->characterRefCollider->Enabled());
+  }
+}
+
 TEST_F(Traversal, AMoveThatIsCutShortAtAnyMomentGivesTheBodyBack) {
   AddTowerWithLadder(10);
   AddClimbable({18, 0, 1}, {22, 1.5f, 5});
