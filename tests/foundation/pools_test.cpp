@@ -38,6 +38,15 @@ TEST_F(PoolsTest, PooledCopiesAreReusedOldestFirstAndOthersAreDestroyed) {
   EXPECT_FALSE(a || b);
 }
 
+TEST_F(PoolsTest, ACopyKeepsItsSizeUnderAScaledParentWhetherItIsNewOrNot) {
+  SceneObject& parent = engine::CreateObject("Parent");
+  parent.SetLocalScale({2, 4, 2});
+  EXPECT_EQ(Pool::Spawn(crate, &parent).Scale(), engine::kOne) << "not pooled";
+  Pool::CreatePool(crate, 1);
+  EXPECT_EQ(Pool::Spawn(crate, &parent).Scale(), engine::kOne) << "idle";
+  EXPECT_EQ(Pool::Spawn(crate, &parent).Scale(), engine::kOne) << "beyond the pool's size";
+}
+
 TEST_F(PoolsTest, ACopyThatIsAboutToBeDestroyedIsNotHandedOut) {
   Pool::CreatePool(crate, 1);
   SceneObject& twiceRecycled = Pool::Spawn(crate);

@@ -8,6 +8,18 @@ using engine::Prefab;
 using engine::Ref;
 using engine::SceneObject;
 
+namespace {
+
+/// Like a copy that is used again, a new one keeps its own size whatever the scale of its parent.
+SceneObject& NewCopy(const Prefab& prefab, const engine::Pose& localPose, SceneObject* parent) {
+  SceneObject& copy = engine::Instantiate(prefab, localPose, parent);
+  const engine::Vec3 inherited = parent ? parent->Scale() : engine::kOne;
+  if (inherited.x * inherited.y * inherited.z != 0) copy.SetLocalScale(copy.LocalScale() / inherited);
+  return copy;
+}
+
+}  // namespace
+
 ObjectPool& ObjectPool::instance() {
   if (!_instance) _instance = engine::CurrentScene().Find<ObjectPool>();
   if (!_instance) _instance = engine::CreateObject("ObjectPool").Add<ObjectPool>();
@@ -47,7 +59,7 @@ SceneObject& ObjectPool::Spawn(const Prefab& prefab, SceneObject* parent, engine
                                engine::Quat localRotation) {
   const engine::Pose pose{localPosition, localRotation};
   Idle* idle = IdleOf(prefab);
-  if (!idle) return engine::Instantiate(prefab, pose, parent);
+  if (!idle) return NewCopy(prefab, pose, parent);
 
   Ref<SceneObject> copy;
   while (!copy && !idle->copies.empty()) {
@@ -59,7 +71,7 @@ SceneObject& ObjectPool::Spawn(const Prefab& prefab, SceneObject* parent, engine
     copy->SetLocalPose(pose);
     copy->SetActive(true);
   } else {
-    copy = engine::Instantiate(prefab, pose, parent);
+    copy = NewCopy(prefab, pose, parent);
   }
   std::erase_if(instance().spawnedObjects, [](const Spawned& entry) { return !entry.object; });
   instance().spawnedObjects.push_back({copy, prefab});
