@@ -48,14 +48,17 @@ UpgradeDataSO::UpgradeData ReadTrack(const JsonNode& entry) {
   UpgradeDataSO::UpgradeData track{.type = entry["type"].AsEnum<UpgradeType>({"Speed", "Carry", "Rebirth", "Jump"}),
                                    .baseLevel = ReadLevel(entry["baseLevel"]),
                                    .maxLevel = ReadLevel(entry["maxLevel"])};
-  if (const JsonNode table = entry["levels"]) {
-    track.UpgradeLevelSO = ReadTable(table);
-    return track;
-  }
-  track.baseValue = entry["baseValue"].NumberIn(0, kLargestCoefficient);
-  track.valueCoefficient = entry["valueCoefficient"].NumberIn(0, kLargestCoefficient);
-  track.baseCost = entry["baseCost"].Positive();
-  track.costCoefficient = entry["costCoefficient"].NumberIn(0, kLargestCoefficient);
+  const JsonNode table = entry["levels"];
+  if (table) track.UpgradeLevelSO = ReadTable(table);
+
+  // The linear formulas never use a table, so a track that has one may give their numbers too.
+  const auto coefficient = [&](std::string_view key) {
+    return table && !entry[key] ? 0 : entry[key].NumberIn(0, kLargestCoefficient);
+  };
+  track.baseValue = coefficient("baseValue");
+  track.valueCoefficient = coefficient("valueCoefficient");
+  if (!table || entry["baseCost"]) track.baseCost = entry["baseCost"].Positive();
+  track.costCoefficient = coefficient("costCoefficient");
   return track;
 }
 

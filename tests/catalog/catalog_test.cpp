@@ -17,7 +17,7 @@ UpgradeDataSO Tracks() {
   return ReadUpgrades(JsonNode::Parse(R"([
     {"type": "Speed", "baseLevel": 1, "maxLevel": 9, "baseValue": 2, "valueCoefficient": 3, "baseCost": 100,
      "costCoefficient": 1.5},
-    {"type": "Jump", "baseLevel": 1, "maxLevel": 3, "levels": [
+    {"type": "Jump", "baseLevel": 1, "maxLevel": 3, "baseValue": 5, "valueCoefficient": 2, "levels": [
       {"level": 1, "cost": "10", "value": 1}, {"level": 2, "cost": "20", "value": 2},
       {"level": 3, "cost": "40", "value": 3}]},
     {"type": "Rebirth", "baseLevel": 0, "maxLevel": 3, "levels": []}])",
@@ -42,6 +42,7 @@ TEST(UpgradeTracks, ATableChargesForTheLevelsReachedAndHoldsItsLastValue) {
   EXPECT_EQ(tracks.GetCost(Jump, 10), 0);
   EXPECT_EQ(tracks.GetValue(Jump, 10), 3);
   EXPECT_EQ(tracks.GetValue(Jump, 0), 0);
+  EXPECT_EQ(tracks.GetValueFixed(Jump, 3), 9) << "the linear value ignores the table";
   EXPECT_EQ(tracks.GetValue(Rebirth, 1), 0);
 }
 
