@@ -89,7 +89,10 @@ TEST_F(SaveTest, ATextThatIsNoRecordIsKeptAndANewGameStarts) {
 
 TEST_F(SaveTest, MissingMembersAreFilledAndLevelsAreBounded) {
   SaveDataManager& save = StartWith(
-      R"({"playerData":{"lvSpeed":99999999999,"lvJump":-4,"warehouseData":{"maxSlots":3,"slots":[null,"crab"]}}})");
+      R"({"playerData":{"lvSpeed":99999999999,"lvJump":-4,"warehouseData":{"maxSlots":3,"slots":[null,"crab"]}},)"
+      R"("level":2147483647,"tutorialData":{"step":2147483647}})");
+  EXPECT_EQ(save.GetSaveData().level, 100'000);
+  EXPECT_EQ(save.GetCurrentStep(), 100'000);
   EXPECT_EQ(save.GetGold(), 100);
   EXPECT_EQ(save.GetLevelSpeed(), 100'000);
   EXPECT_EQ(save.GetLevelJump(), 0);

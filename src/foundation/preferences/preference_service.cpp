@@ -1,5 +1,7 @@
 #include "foundation/preferences/preference_service.h"
 
+#include <limits>
+
 #include "engine/core/parse.h"
 #include "engine/core/shared.h"
 #include "engine/device/preferences.h"
@@ -54,7 +56,9 @@ bool PreferenceService::IsFirstOpen() { return kFirstOpen.Get(); }
 void PreferenceService::UpdateFirstOpen() { kFirstOpen.Set(false); }
 int64_t PreferenceService::GetLastTimeShowInters() { return kLastInterstitial.Get(); }
 void PreferenceService::SetLastTimeShowInters(int64_t lastTimeShowInters) { kLastInterstitial.Set(lastTimeShowInters); }
-void PreferenceService::IncreaseInterShow() { kInterstitials.Set(kInterstitials.Get() + 1); }
+void PreferenceService::IncreaseInterShow() {
+  if (const int count = kInterstitials.Get(); count < std::numeric_limits<int>::max()) kInterstitials.Set(count + 1);
+}
 int PreferenceService::GetCountInterShow() { return kInterstitials.Get(); }
 int PreferenceService::GetLastGameFPS() { return kLastFps.Get(); }
 void PreferenceService::SetLastGameFPS(int lastGameFPS) { kLastFps.Set(lastGameFPS); }

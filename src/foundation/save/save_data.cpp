@@ -50,7 +50,7 @@ SaveData SaveData::FromJson(std::string_view text) {
   if (!root.IsObject()) root.Fail("an object");
 
   SaveData data = NewGame();
-  Read(root["level"], data.level);
+  ReadLevel(root["level"], data.level);
   ReadPlayer(root["playerData"], data.playerData);
 
   const JsonNode settings = root["settingData"];
@@ -61,7 +61,7 @@ SaveData SaveData::FromJson(std::string_view text) {
 
   data.skinSave.unlockedSkins = ReadTexts(root["skinSave"]["unlockedSkins"]);
   Read(root["skinSave"]["currentSkinId"], data.skinSave.currentSkinId);
-  Read(root["tutorialData"]["step"], data.tutorialData.step);
+  ReadLevel(root["tutorialData"]["step"], data.tutorialData.step);
   Read(root["tutorialData"]["completeTutorial"], data.tutorialData.completeTutorial);
   return data;
 }
