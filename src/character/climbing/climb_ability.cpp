@@ -23,9 +23,7 @@ constexpr float kDropSpeed = 3;
 constexpr float kMatchStart = 0.4f;
 constexpr float kMatchEnd = 0.9f;
 
-// Shares of `sideCastRange`: with less ledge left a side ends, and with more it is open again.
-constexpr float kShimmyMinRatio = 0.5f;
-constexpr float kShimmyOpenRatio = 0.95f;
+constexpr float kShimmyOpenRatio = 0.95f;  ///< Of `sideCastRange`: with more ledge left, a side is open again.
 constexpr float kSameFace = 0.7f;
 
 }  // namespace
@@ -225,7 +223,7 @@ void ClimbAbility::CastShimmy(Side& side) {
     }
   }
 
-  const bool ends = side.distanceToShimmy <= sideCastRange * kShimmyMinRatio;
+  const bool ends = side.distanceToShimmy <= sideCastRange * _shimmyMinRatio;
   if (ends && _localCoordMove.x * side.direction >= kCornerInput) CornerOut(side.side);
 }
 
@@ -233,7 +231,7 @@ void ClimbAbility::AnimateShimmy() {
   bool held = _context.CurrentClimbState != &_context.Idle;
   if (!held) {
     for (Side& side : _sides) {
-      if (side.distanceToShimmy < sideCastRange * kShimmyMinRatio) side.stopped = true;
+      if (side.distanceToShimmy < sideCastRange * _shimmyMinRatio) side.stopped = true;
       if (side.distanceToShimmy >= sideCastRange * kShimmyOpenRatio) side.stopped = false;
       if (side.stopped && _localCoordMove.x * side.direction > 0) held = true;
     }

@@ -41,6 +41,7 @@ class ClimbAbility : public TraversalAbility {
   float sideCastRange = 0.5f;
   float sideCastRadius = 0.1f;
   float sideCastHeight = 0.5f;
+  float _shimmyMinRatio = 0.5f;  ///< Of `sideCastRange`: with less ledge left, a side ends.
 
   // The cast that finds a wall for the feet.
   engine::LayerMask footMask;

@@ -17,8 +17,6 @@ class Waveform {
 
   /// 2 when a track is panned, else 1. Only a mono sound can be given a direction.
   size_t Channels() const { return channels_; }
-  /// The frames of one round of a loop.
-  size_t LoopFrames() const { return loopFrames_; }
 
   /// Fills `out` with interleaved samples from the frame `position` on, and returns how many frames it wrote: fewer
   /// than fit only at the end of a sound that does not loop. In a loop the last notes ring on into the next round.

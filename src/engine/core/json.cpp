@@ -1,5 +1,7 @@
 #include "engine/core/json.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 

@@ -1,5 +1,7 @@
 #include "engine/core/shared.h"
 
+#include <algorithm>
+
 #include "engine/core/guarded.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/device/device.h"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "engine/core/time.h"

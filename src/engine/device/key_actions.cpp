@@ -23,7 +23,7 @@ float InputAxis(std::string_view name) {
 
 void KeyActions::OnFrame() {
   for (Button& button : buttons_) {
-    const bool pressed = Input().Held(button.key) || Input().WentDown(button.key);
+    const bool pressed = Input().Held(button.key);
     if (std::exchange(button.pressed, pressed) != pressed)
       Object().Send(button.message, InputValue{.pressed = pressed});
   }

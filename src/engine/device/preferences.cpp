@@ -1,5 +1,7 @@
 #include "engine/device/preferences.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.h"

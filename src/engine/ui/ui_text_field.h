@@ -15,7 +15,6 @@ class UiTextField : public UiControl {
 
   const std::string& GetText() const { return text_; }
   void SetText(std::string text);
-  bool Editing() const { return editing_; }
 
   void OnPointerClick(const PointerEvent& event) override;
 

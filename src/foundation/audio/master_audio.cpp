@@ -1,5 +1,7 @@
 #include "foundation/audio/master_audio.h"
 
+#include <array>
+
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "foundation/save/save_data_manager.h"

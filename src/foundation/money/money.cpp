@@ -1,5 +1,8 @@
 #include "foundation/money/money.h"
 
+#include <cmath>
+#include <limits>
+
 #include <boost/multiprecision/cpp_int.hpp>
 
 namespace foundation {
