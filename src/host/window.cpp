@@ -9,6 +9,8 @@
 #ifdef __SANITIZE_ADDRESS__
 // Unloading the graphics driver would make all that it still holds look leaked.
 extern "C" int dlclose(void* /*library*/) { return 0; }
+// SDL's link to the desktop loses a buffer of its own.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
 #endif
 
 namespace host {
