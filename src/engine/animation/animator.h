@@ -51,7 +51,6 @@ class Animator : public Component {
   /// How long one round of that state takes, at playback speed 1; 0 for a state that plays nothing.
   float CurrentStateSeconds(int layer = 0) const;
   bool InTransition(int layer = 0) const { return HasLayer(layer) && layers_[layer].Fading(); }
-  float LayerWeight(int layer) const { return HasLayer(layer) ? layers_[layer].weight : 0; }
   /// The first layer always shows in full.
   void SetLayerWeight(int layer, float weight);
 

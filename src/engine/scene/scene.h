@@ -14,9 +14,6 @@ class Scene {
  public:
   ~Scene() { TearDown(); }
 
-  std::span<SceneObject* const> Roots() const { return roots_; }
-  size_t ObjectCount() const { return objects_.size(); }
-
   /// The first `T` on an active object, or null. Walks the whole scene.
   template <class T>
   T* Find() const {

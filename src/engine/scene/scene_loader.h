@@ -28,8 +28,6 @@ class SceneLoader {
   /// Of the latest load; 1 once its scene is active.
   float Progress() const { return pending_ ? pending_->progress : 1; }
 
-  const std::string& ActiveName() const { return activeName_; }
-
   /// Called by the engine before each frame. An exception from a scene's builder passes through.
   void Advance();
 

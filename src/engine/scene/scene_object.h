@@ -131,8 +131,6 @@ class SceneObject : public Referable {
   void SetPosition(Vec3 position);
   void SetRotation(Quat rotation);
   void SetPose(const Pose& pose);
-  /// Changes whenever the world pose does, for those who cache something derived from it.
-  uint32_t PoseVersion() const { return World().version; }
 
  private:
   friend class Component;
@@ -142,7 +140,6 @@ class SceneObject : public Referable {
     Vec3 position = kZero;
     Quat rotation = kNoRotation;
     Vec3 scale = kOne;
-    uint32_t version = 0;
   };
 
   SceneObject() = default;

@@ -55,7 +55,6 @@ void SceneObject::ComputeWorld() const {
     world_.rotation = localRotation_;
     world_.scale = localScale_;
   }
-  ++world_.version;
   moved_ = false;
 }
 

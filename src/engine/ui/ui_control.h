@@ -34,7 +34,6 @@ class UiToggle : public UiControl {
   Ref<SceneObject> offLook;
   Event<bool> onValueChanged;
 
-  bool IsOn() const { return on_; }
   void SetOn(bool on);
 
   void OnPointerClick(const PointerEvent& event) override;
