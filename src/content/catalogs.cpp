@@ -19,6 +19,7 @@ void DressCreature(catalog::ItemSO& item, const engine::JsonNode& entry) {
                    auto& renderer = root.Add<IdleBob>(model);
                    renderer.drawDistance = kCreatureDrawDistance;
                    renderer.shadowDistance = kCreatureShadowDistance;
+                   renderer.shadesOnlyItsFloor = true;
                  }};
 }
 

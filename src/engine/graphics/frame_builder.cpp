@@ -62,6 +62,11 @@ Bounds FrameBuilder::ShadowReach(const Bounds& bounds) const {
   return bounds.Merged({bounds.min + fall, bounds.max + fall});
 }
 
+bool FrameBuilder::SeesShadowOf(const ModelRenderer& renderer, const Bounds& bounds) const {
+  if (renderer.shadesOnlyItsFloor && bounds.min.y > eye_.position.y) return false;
+  return IsWithin(renderer.shadowDistance, bounds) && sunFrustum_.Touches(bounds) && Sees(ShadowReach(bounds));
+}
+
 void FrameBuilder::AddFlat(const Renderer& renderer) {
   const Bounds bounds = renderer.WorldBounds();
   if (IsWithin(renderer.drawDistance, bounds) && Sees(bounds))
@@ -73,8 +78,7 @@ void FrameBuilder::AddModel(const ModelRenderer& renderer, std::span<const Mat4>
   if (!IsWithin(renderer.drawDistance, bounds)) return;
   const bool seen = Sees(bounds);
   const bool shadowMapped = frame_.view->sunProjection.has_value();
-  const bool casts = renderer.castsShadow && shadowMapped && IsWithin(renderer.shadowDistance, bounds) &&
-                     sunFrustum_.Touches(bounds) && Sees(ShadowReach(bounds));
+  const bool casts = renderer.castsShadow && shadowMapped && SeesShadowOf(renderer, bounds);
   if (!seen && !casts) return;
   if (renderer.castsShadow && !shadowMapped) PaintBlobShadow(frame_.blobShadows, renderer, eye_.position);
 

@@ -56,6 +56,7 @@ class FrameBuilder {
   void PaintOverlay();
   bool IsWithin(float distance, const Bounds& bounds) const;
   Bounds ShadowReach(const Bounds& bounds) const;
+  bool SeesShadowOf(const ModelRenderer& renderer, const Bounds& bounds) const;
   /// Makes one draw of each run of pieces with the same key.
   void EmitDraws(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws);
   void EmitNearestFirst(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws);

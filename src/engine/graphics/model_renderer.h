@@ -10,6 +10,7 @@ class ModelRenderer : public Renderer {
  public:
   bool castsShadow = true;           ///< Switch it off for floors and water: it saves their drawing a second time.
   float shadowDistance = kInfinity;  ///< From the camera. Far off, a small thing's shadow is not worth a draw call.
+  bool shadesOnlyItsFloor = false;   ///< Then it needs no shadow while it stands higher than the camera.
 
   explicit ModelRenderer(SharedModel model = nullptr) { SetModel(std::move(model)); }
 

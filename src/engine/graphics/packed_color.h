@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/color.h"
@@ -11,7 +12,7 @@ namespace engine {
 /// Red, green, blue and alpha with eight bits each, as vertices hold them.
 using PackedColor = std::array<uint8_t, 4>;
 
-inline uint8_t PackUnit(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
+inline uint8_t PackUnit(float value) { return static_cast<uint8_t>(std::lrint(Clamp01(value) * 255)); }
 
 inline PackedColor Pack(const Color& color, float opacity = 1) {
   return {PackUnit(color.r), PackUnit(color.g), PackUnit(color.b), PackUnit(color.a * opacity)};
