@@ -110,7 +110,7 @@ character::Ledge& AddGrabPoints(engine::BoxCollider& box, Vec3 outwards) {
   const Vec3 along = facing * engine::kRight;
   const Vec3 middle = box.Centre() + (outwards + engine::kUp) * box.Size() / 2.0f;
   const float halfLength = std::max(glm::length(along * box.Size()) / 2 - kGrabMargin, 0.0f);
-  const int last = static_cast<int>(halfLength / kGrabSpacing + 0.5f);
+  const auto last = static_cast<int>(std::lround(halfLength / kGrabSpacing));
 
   auto& ledge = box.Object().Add<character::Ledge>();
   for (int i = -last; i <= last; ++i) {

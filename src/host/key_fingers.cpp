@@ -1,5 +1,7 @@
 #include "host/key_fingers.h"
 
+#include <utility>
+
 #include "engine/core/guarded.h"
 #include "engine/core/shared.h"
 #include "engine/device/input.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <SDL_haptic.h>
+
 #include <chrono>
 
 #include "host/vibration_pattern.h"
-
-struct _SDL_Haptic;
 
 namespace host {
 
@@ -26,7 +26,7 @@ class Vibrator {
  private:
   using Clock = std::chrono::steady_clock;
 
-  _SDL_Haptic* device_ = nullptr;
+  SDL_Haptic* device_ = nullptr;
   VibrationPattern pattern_;
   Clock::time_point start_;
 };

@@ -44,7 +44,7 @@ const std::string& MaterialPoolAssigner::BuildStateKey() {
 }
 
 std::string MaterialPoolAssigner::GetHexForSlot(size_t slot) const {
-  const std::string white(kWhiteHex);
+  std::string white(kWhiteHex);
   const std::vector<std::string>& palette = controller->hexPalette;
   if (palette.empty()) return white;
 

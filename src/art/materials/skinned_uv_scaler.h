@@ -9,7 +9,7 @@ namespace art {
 class SkinnedUVScaler : public engine::Component {
  public:
   enum class Mode { MaintainTexelDensity, ScaleWithObject };
-  enum class AxisMap { U_X__V_Y, U_X__V_Z, U_Y__V_Z, U_Z__V_Y };
+  enum class AxisMap { U_X__V_Y, U_X__V_Z, U_Y__V_Z, U_Z__V_Y };  // NOLINT(bugprone-reserved-identifier)
 
   static constexpr engine::PropertyId PropUVScale = engine::PropertyIdOf("_UVScale");
 

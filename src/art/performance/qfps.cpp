@@ -30,7 +30,8 @@ void QFPS::FixRectangles(const std::string& label, const engine::TextStyle& styl
   engine::TextLayout layout;
   engine::LayOutText(label, style, engine::Vec2(0), layout);
   const auto height = static_cast<int>(engine::CurrentDevice().screenSize.y);
-  const auto top = static_cast<float>(height - height / 4);
+  const int wholeQuarter = height / 4;
+  const auto top = static_cast<float>(height - wholeQuarter);
   _rect = {{0, top - layout.preferredSize.y}, {layout.preferredSize.x, top}};
   _bgRect = {_rect.min - kPadding, _rect.max + kPadding};
 }

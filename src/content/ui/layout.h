@@ -62,8 +62,8 @@ T& Grow(T& element, float share = 1) {
 }
 
 template <class T>
-T& Named(T& element, std::string name) {
-  ObjectOf(element).name = std::move(name);
+T& Named(T& element, std::string_view name) {
+  ObjectOf(element).name = name;
   return element;
 }
 

@@ -73,8 +73,8 @@ void AddTurned(Mesh& mesh, const std::vector<Ring>& rings, int sides) {
 }
 
 void AddCap(Mesh& mesh, float y, int sides) {
-  std::vector<Vec3> corners;
-  for (int side = 0; side < sides; ++side) corners.push_back(Outwards(side, sides) * kHalf + Vec3{0, y, 0});
+  std::vector<Vec3> corners(sides);
+  for (int side = 0; side < sides; ++side) corners[side] = Outwards(side, sides) * kHalf + Vec3{0, y, 0};
   AddFace(mesh, {0, y / kHalf, 0}, corners);
 }
 

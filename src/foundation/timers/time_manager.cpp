@@ -39,10 +39,11 @@ engine::TaskHandle TimeManager::StartCountdown(const engine::Referable& owner, i
 }
 
 engine::Routine TimeManager::Repeat(std::shared_ptr<const Target> target, float seconds, bool repeat) {
-  do {
+  while (true) {
     co_await engine::Seconds{seconds};
     Global->mainThreadActions.push_back({target});
-  } while (repeat);
+    if (!repeat) co_return;
+  }
 }
 
 engine::Routine TimeManager::CountDown(std::shared_ptr<const Target> target, int totalSeconds) {

@@ -41,7 +41,9 @@ void FillBuffer(GLenum target, const GlBuffer& buffer, const Values& values, GLe
 }
 
 /// GL takes an offset into the bound buffer in place of a pointer.
-inline const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+inline const void* BufferOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 /// Feeds an attribute from the bound array buffer. Bytes are read as 0..1.
 void SetAttribute(GLuint location, GLint count, GLenum type, size_t stride, size_t offset);
