@@ -15,31 +15,15 @@ constexpr engine::Vec3 AtHeight(engine::Vec3 point, float height) { return {poin
 
 inline double SecondsSince(double gameTime) { return engine::Time().now - gameTime; }
 
-/// Slides a body evenly from one pose into another.
-class PoseBlend {
- public:
-  void Start(const engine::Pose& from, const engine::Pose& to, float seconds) {
-    start_ = from;
-    target_ = to;
-    step_ = 1 / seconds;
-    weight_ = 0;
-  }
+inline engine::Pose BlendPoses(const engine::Pose& from, const engine::Pose& to, float weight) {
+  return {engine::Lerp(from.position, to.position, weight), engine::Nlerp(from.rotation, to.rotation, weight)};
+}
 
-  bool Done() const { return weight_ == 1; }
-
-  /// The pose for this frame.
-  engine::Pose Advance() {
-    weight_ = engine::MoveTowards(weight_, 1, step_ * engine::Time().delta);
-    if (engine::Approximately(weight_, 1)) weight_ = 1;
-    return {engine::Lerp(start_.position, target_.position, weight_),
-            engine::Nlerp(start_.rotation, target_.rotation, weight_)};
-  }
-
- private:
-  engine::Pose start_;
-  engine::Pose target_;
-  float step_ = 0;
-  float weight_ = 1;
-};
+/// Raises `weight` by `step` a second until it is exactly 1, and returns the pose that far from `from` to `to`.
+inline engine::Pose AdvanceBlend(const engine::Pose& from, const engine::Pose& to, float& weight, float step) {
+  weight = engine::MoveTowards(weight, 1, step * engine::Time().delta);
+  if (engine::Approximately(weight, 1)) weight = 1;
+  return BlendPoses(from, to, weight);
+}
 
 }  // namespace character

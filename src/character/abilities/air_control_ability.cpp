@@ -1,6 +1,5 @@
 #include "character/abilities/air_control_ability.h"
 
-#include "character/camera/view.h"
 #include "foundation/audio/master_audio.h"
 
 namespace character {
@@ -10,8 +9,6 @@ void AirControlAbility::OnCreate() {
   upgrade = Object().Get<IMovementBonus>();
 }
 
-engine::Quat AirControlAbility::InputFrame() const { return ViewRotation(); }
-
 void AirControlAbility::OnJumped() {
   _animator->CrossFade(animJumpState, animTransition, animOffset);
   if (foundation::MasterAudio::Global) foundation::MasterAudio::Global->PlaySFX(foundation::SFXType::Jump);
@@ -20,7 +17,7 @@ void AirControlAbility::OnJumped() {
 void AirControlAbility::OnFell() {
   _animator->CrossFade(animFallState, animTransition, animOffset);
   // The fall goes on the way the character faces, wherever the stick points.
-  const engine::Quat view = ViewRotation();
+  const engine::Quat view = _camera.Rotation();
   const engine::Vec3 facing = Object().Forward();
   _startInput = {glm::dot(view * engine::kRight, facing), glm::dot(engine::Flat(view * engine::kForward), facing)};
 }

@@ -2,6 +2,7 @@
 
 #include "character/abilities/air_movement.h"
 #include "character/abilities/movement_bonus.h"
+#include "character/camera/view.h"
 
 namespace character {
 
@@ -15,13 +16,14 @@ class AirControlAbility : public AirMovement {
   void OnCreate() override;
   float SpeedBonus() override { return upgrade ? upgrade->SpeedValue() : 0; }
   float JumpBonus() const override { return upgrade ? upgrade->JumpValue() : 0; }
-  engine::Quat InputFrame() const override;
+  engine::Quat InputFrame() const override { return _camera.Rotation(); }
   void OnJumped() override;
   void OnFell() override;
   void OnSteered() override { TurnIntoFlight(); }
 
  private:
   engine::Ref<IMovementBonus> upgrade;
+  View _camera;
 };
 
 }  // namespace character

@@ -50,9 +50,9 @@ void AirMovement::LandHard() {
 
 void AirMovement::TurnIntoFlight() {
   if (!IsSteering(_action->move)) return;
-  const float heading = HeadingOf(_startInput) + HeadingOf(InputFrame());
+  _targetRotation = HeadingOf(_startInput) + HeadingOf(InputFrame());
   const float yaw =
-      engine::SmoothDampAngle(HeadingOf(Object().Rotation()), heading, _angleVel, airControl, engine::Time().delta);
+      engine::SmoothDampAngle(HeadingOf(Object().Rotation()), _targetRotation, _angleVel, airControl, engine::Time().delta);
   Object().SetRotation(engine::YawRotation(yaw));
 }
 

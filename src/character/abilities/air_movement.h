@@ -57,6 +57,7 @@ class AirMovement : public MovingAbility {
   float _startSpeed = 0;
   engine::Vec2 _inputVel{0};
   float _angleVel = 0;
+  float _targetRotation = 0;
 };
 
 }  // namespace character

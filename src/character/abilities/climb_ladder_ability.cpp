@@ -44,14 +44,17 @@ void ClimbLadderAbility::OnStartAbility() {
 
   const engine::SceneObject& line = _currentLadder->PositionAndDirection();
   const float height = std::min(std::max(Object().Position().y, Lowest(*_currentLadder)), Highest(*_currentLadder));
-  const engine::Pose onLadder{AtHeight(line.Position() + line.Forward() * charOffset, height),
-                              engine::LookRotation(-line.Forward())};
-  _blend.Start(Object().WorldPose(), onLadder, smoothnessTime);
+  _startPosition = Object().Position();
+  _startRotation = Object().Rotation();
+  _targetPosition = AtHeight(line.Position() + line.Forward() * charOffset, height);
+  _targetRotation = engine::LookRotation(-line.Forward());
+  _step = 1 / smoothnessTime;
+  _weight = 0;
 }
 
 void ClimbLadderAbility::UpdateAbility() {
-  if (!_blend.Done()) {
-    PlaceBody(_blend.Advance());
+  if (_weight < 1) {
+    PlaceBody(AdvanceBlend({_startPosition, _startRotation}, {_targetPosition, _targetRotation}, _weight, _step));
   } else if (!_climbingUp) {
     UpdateLimits();
     Climb();

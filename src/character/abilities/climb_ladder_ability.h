@@ -43,7 +43,14 @@ class ClimbLadderAbility : public TraversalAbility {
   bool _stopDown = false;
   bool _stopUp = false;
   bool _climbingUp = false;
-  PoseBlend _blend;
+
+  // The slide onto the ladder.
+  engine::Vec3 _startPosition = engine::kZero;
+  engine::Vec3 _targetPosition = engine::kZero;
+  engine::Quat _startRotation = engine::kNoRotation;
+  engine::Quat _targetRotation = engine::kNoRotation;
+  float _step = 0;
+  float _weight = 0;
 };
 
 }  // namespace character

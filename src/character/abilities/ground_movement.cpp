@@ -1,7 +1,5 @@
 #include "character/abilities/ground_movement.h"
 
-#include "character/movers/mover_base.h"
-
 namespace character {
 namespace {
 
@@ -13,7 +11,7 @@ constexpr float kStandingInput = 0.1f;
 void GroundMovement::OnStartAbility() {
   isHand = true;
   SetAnimationState(groundedAnimBlendState, kFadeSeconds);
-  if (_animator && glm::length(_action->move) < kStandingInput) _animator->SetFloat(kSpeedParameter, 0);
+  if (_animator && glm::length(_action->move) < kStandingInput) _animator->SetFloat(_animIDSpeed, 0);
 }
 
 void GroundMovement::UpdateAbility() { _mover->Move(_action->move, BaseSpeed() + SpeedBonus(), InputFrame()); }

@@ -33,6 +33,8 @@ class GroundMovement : public MovingAbility {
   virtual engine::Quat InputFrame() const = 0;
 
  private:
+  static constexpr engine::AnimationId _animIDSpeed = "Speed";
+
   float BaseSpeed() const;
 
   engine::Ref<engine::SceneObject> rightShoulderBone;

@@ -2,6 +2,7 @@
 
 #include "character/abilities/ground_movement.h"
 #include "character/abilities/movement_bonus.h"
+#include "character/camera/view.h"
 
 namespace character {
 
@@ -10,10 +11,11 @@ class Locomotion : public GroundMovement {
  protected:
   void OnCreate() override;
   float SpeedBonus() override { return upgrade ? upgrade->SpeedValue() : 0; }
-  engine::Quat InputFrame() const override;
+  engine::Quat InputFrame() const override { return _camera.Rotation(); }
 
  private:
   engine::Ref<IMovementBonus> upgrade;
+  View _camera;
 };
 
 }  // namespace character

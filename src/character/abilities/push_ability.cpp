@@ -1,8 +1,5 @@
 #include "character/abilities/push_ability.h"
 
-#include "character/camera/view.h"
-#include "character/movers/mover_base.h"
-
 namespace character {
 namespace {
 
@@ -43,6 +40,8 @@ bool PushAbility::ReadyToRun() {
 void PushAbility::OnStartAbility() {
   _draggable->StartDrag();
   _mover->StopMovement();
+  _animHorizontalID = horizontalFloatParam;
+  _animVerticalID = verticalFloatParam;
   SetAnimationState(pushAnimationBlendState);
   _isMatchingTarget = true;
   _step = glm::distance(Object().Position(), _draggable->GetTarget().Position()) / positionSmoothnessTime;
@@ -84,7 +83,7 @@ void PushAbility::Push() {
   if (_action->interact) StopAbility();
   PlaceBody(Stance());
   const Vec3 input{_action->move.x, 0, _action->move.y};
-  const Vec3 direction = engine::Normalized(engine::YawRotation(ViewYaw()) * input);
+  const Vec3 direction = engine::Normalized(engine::YawRotation(_camera.Yaw()) * input);
   _draggable->Move(direction * speed);
   AnimatePush(direction);
 }
@@ -93,9 +92,9 @@ void PushAbility::AnimatePush(Vec3 direction) {
   const float seconds = engine::Time().delta;
   const float measured = seconds > 0 ? glm::distance(Object().Position(), _lastPosition) / seconds : 0;
   _lastPosition = Object().Position();
-  _animator->DampFloat(kMotionSpeedParameter, measured > kStandingSpeed ? measured / speed : 1, kDamping);
-  _animator->DampFloat(horizontalFloatParam, glm::dot(direction, Object().Right()), kDamping);
-  _animator->DampFloat(verticalFloatParam, glm::dot(direction, Object().Forward()), kDamping);
+  _animator->DampFloat(_animMotionSpeedID, measured > kStandingSpeed ? measured / speed : 1, kDamping);
+  _animator->DampFloat(_animHorizontalID, glm::dot(direction, Object().Right()), kDamping);
+  _animator->DampFloat(_animVerticalID, glm::dot(direction, Object().Forward()), kDamping);
 }
 
 }  // namespace character

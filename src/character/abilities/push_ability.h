@@ -2,6 +2,7 @@
 
 #include "character/abilities/draggable.h"
 #include "character/abilities/traversal_ability.h"
+#include "character/camera/view.h"
 #include "character/ik/ik_scheduler.h"
 
 namespace character {
@@ -26,6 +27,8 @@ class PushAbility : public TraversalAbility {
   void OnStopAbility() override;
 
  private:
+  static constexpr engine::AnimationId _animMotionSpeedID = "Motion Speed";
+
   /// Neither running nor only just stopped.
   bool Rested() const;
   /// The grip's standing pose, at the character's own height.
@@ -36,10 +39,13 @@ class PushAbility : public TraversalAbility {
   void AnimatePush(engine::Vec3 direction);
 
   engine::Ref<IKScheduler> _ikScheduler;
+  View _camera;
   engine::Ref<IDraggable> _draggable;
   std::vector<engine::Ref<engine::Collider>> _triggeredObjs;
   bool _isMatchingTarget = false;
   float _step = 0;
+  engine::AnimationId _animHorizontalID;
+  engine::AnimationId _animVerticalID;
   engine::Vec3 _lastPosition = engine::kZero;
 };
 

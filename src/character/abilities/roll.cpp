@@ -1,7 +1,5 @@
 #include "character/abilities/roll.h"
 
-#include "character/camera/view.h"
-
 namespace character {
 namespace {
 
@@ -13,7 +11,7 @@ constexpr float kFinishedShare = 0.95f;
 void Roll::OnStartAbility() {
   _animator->CrossFade("Roll", kUsualFade);
   SetCapsuleHeight(capsuleHeightOnRoll);
-  _targetRotation = IsSteering(_action->move) ? HeadingOf(_action->move) + ViewYaw() : HeadingOf(Object().Rotation());
+  _targetRotation = IsSteering(_action->move) ? HeadingOf(_action->move) + _camera.Yaw() : HeadingOf(Object().Rotation());
   _rollDirection = engine::YawRotation(_targetRotation) * engine::kForward;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "character/abilities/moving_ability.h"
+#include "character/camera/view.h"
 
 namespace character {
 
@@ -20,6 +21,7 @@ class Roll : public MovingAbility {
  private:
   engine::Vec3 _rollDirection = engine::kForward;
   float _targetRotation = 0;
+  View _camera;
 };
 
 }  // namespace character

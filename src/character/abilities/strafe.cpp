@@ -1,7 +1,5 @@
 #include "character/abilities/strafe.h"
 
-#include "character/camera/view.h"
-
 namespace character {
 namespace {
 
@@ -9,11 +7,17 @@ constexpr float kBlendDampTime = 0.1f;
 
 }  // namespace
 
+void Strafe::OnStartAbility() {
+  _animHorizontalID = horizontalAnimFloat;
+  _animVerticalID = verticalAnimFloat;
+  SetAnimationState(strafeAnimState);
+}
+
 void Strafe::UpdateAbility() {
   _mover->Move(_action->move, strafeWalkSpeed, /*rotateCharacter=*/false);
-  Object().SetRotation(engine::YawRotation(ViewYaw()));
-  _animator->DampFloat(horizontalAnimFloat, _action->move.x, kBlendDampTime);
-  _animator->DampFloat(verticalAnimFloat, _action->move.y, kBlendDampTime);
+  Object().SetRotation(engine::YawRotation(_camera.Yaw()));
+  _animator->DampFloat(_animHorizontalID, _action->move.x, kBlendDampTime);
+  _animator->DampFloat(_animVerticalID, _action->move.y, kBlendDampTime);
   if (!ReadyToRun()) StopAbility();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "character/abilities/moving_ability.h"
+#include "character/camera/view.h"
 
 namespace character {
 
@@ -18,7 +19,12 @@ class Strafe : public MovingAbility {
   void UpdateAbility() override;
 
  protected:
-  void OnStartAbility() override { SetAnimationState(strafeAnimState); }
+  void OnStartAbility() override;
+
+ private:
+  View _camera;
+  engine::AnimationId _animHorizontalID;
+  engine::AnimationId _animVerticalID;
 };
 
 }  // namespace character

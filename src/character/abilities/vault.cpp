@@ -31,7 +31,8 @@ bool Vault::FoundVault() {
   const std::optional<Vec3> landing = FindLanding(farFace->point + onwards * distanceAfterVault);
   if (!landing) return false;
 
-  _target = {*landing, engine::LookRotation(onwards)};
+  _targetPosition = *landing;
+  _targetRotation = engine::LookRotation(onwards);
   _tweenBezierPoint = top->point + engine::kDown * kBowBelowTop;
   return true;
 }
@@ -49,9 +50,10 @@ std::optional<Vec3> Vault::FindLanding(Vec3 beyond) const {
 void Vault::OnStartAbility() {
   SetAnimationState(vaultAnimationState, kVaultFade);
   _capsule->DisableCollision();
-  _tweenStart = Object().WorldPose();
+  _tweenStartPosition = Object().Position();
+  _tweenStartRotation = Object().Rotation();
   _currentTweenWeight = 0;
-  _tweenStep = glm::distance(_tweenStart.position, _target.position) / vaultDuration;
+  _tweenStep = glm::distance(_tweenStartPosition, _targetPosition) / vaultDuration;
 }
 
 void Vault::UpdateAbility() {
@@ -61,8 +63,8 @@ void Vault::UpdateAbility() {
   } else {
     _currentTweenWeight = engine::MoveTowards(_currentTweenWeight, 1, _tweenStep * engine::Time().delta);
     const float progress = movementCurve.Evaluate(_currentTweenWeight);
-    PlaceBody({QuadraticBezier(_tweenStart.position, _target.position, _tweenBezierPoint, progress),
-               engine::Nlerp(_tweenStart.rotation, _target.rotation, progress)});
+    PlaceBody({QuadraticBezier(_tweenStartPosition, _targetPosition, _tweenBezierPoint, progress),
+               engine::Nlerp(_tweenStartRotation, _targetRotation, progress)});
   }
   if (HasFinishedAnimation(vaultAnimationState)) StopAbility();
 }

@@ -30,9 +30,11 @@ class Vault : public TraversalAbility {
 
   float _currentTweenWeight = 0;
   float _tweenStep = 0;
-  engine::Pose _tweenStart;
+  engine::Vec3 _tweenStartPosition = engine::kZero;
+  engine::Quat _tweenStartRotation = engine::kNoRotation;
   engine::Vec3 _tweenBezierPoint = engine::kZero;
-  engine::Pose _target;
+  engine::Vec3 _targetPosition = engine::kZero;
+  engine::Quat _targetRotation = engine::kNoRotation;
 };
 
 }  // namespace character

@@ -25,9 +25,13 @@ bool WallRun::FoundWall() {
 
 void WallRun::OnStartAbility() {
   const engine::SceneObject& contact = _wall->WallContact();
-  const engine::Pose onWall{AtHeight(contact.Position() + contact.Forward() * offsetFromWall, Object().Position().y),
-                            engine::LookRotation(_wall->WallMoveDirection())};
-  _blend.Start(Object().WorldPose(), onWall, smoothnessTime);
+  _startPos = Object().Position();
+  _startRot = Object().Rotation();
+  _targetPos = AtHeight(contact.Position() + contact.Forward() * offsetFromWall, _startPos.y);
+  _targetRot = engine::LookRotation(_wall->WallMoveDirection());
+  _step = 1 / smoothnessTime;
+  _weight = 0;
+
   _mover->DisableGravity();
   SetAnimationState(wallRunAnimState);
   _animator->SetBool(mirrorBoolParameter, _wall->IsRightMove());
@@ -35,7 +39,7 @@ void WallRun::OnStartAbility() {
 
 void WallRun::UpdateAbility() {
   _mover->Move(_wall->WallMoveDirection() * wallRunSpeed);
-  if (!_blend.Done()) return PlaceBody(_blend.Advance());
+  if (_weight < 1) return PlaceBody(AdvanceBlend({_startPos, _startRot}, {_targetPos, _targetRot}, _weight, _step));
   if (AnimationHasReached(kFinished)) StopAbility();
 }
 

@@ -37,7 +37,14 @@ class WallRun : public TraversalAbility {
   bool FoundWall();
 
   engine::Ref<WallRunTrigger> _wall;
-  PoseBlend _blend;
+
+  // The slide onto the wall.
+  engine::Vec3 _startPos = engine::kZero;
+  engine::Vec3 _targetPos = engine::kZero;
+  engine::Quat _startRot = engine::kNoRotation;
+  engine::Quat _targetRot = engine::kNoRotation;
+  float _step = 0;
+  float _weight = 0;
 };
 
 }  // namespace character

@@ -6,12 +6,26 @@
 
 namespace character {
 
-/// The rotation of the main camera, which the player's input is relative to; none in a scene without a camera.
-inline engine::Quat ViewRotation() {
-  const engine::Ref<engine::Camera> camera = engine::Camera::Main();
-  return camera ? camera->Object().Rotation() : engine::kNoRotation;
-}
+/// The main camera, which the player's input is relative to. It is looked for on first use, and again only once it is
+/// gone or switched off, so it may be made after the character.
+class View {
+ public:
+  /// None in a scene without a camera.
+  engine::Quat Rotation() const {
+    if (!camera_ || !camera_->Live()) camera_ = engine::Camera::Main();
+    return camera_ ? camera_->Object().Rotation() : engine::kNoRotation;
+  }
 
-inline float ViewYaw() { return HeadingOf(ViewRotation()); }
+  float Yaw() const { return HeadingOf(Rotation()); }
+
+  /// The way in the world that a stick points; not normalised.
+  engine::Vec3 ToWorld(engine::Vec2 input) const {
+    const engine::Quat rotation = Rotation();
+    return rotation * engine::kRight * input.x + engine::Flat(rotation * engine::kForward) * input.y;
+  }
+
+ private:
+  mutable engine::Ref<engine::Camera> camera_;
+};
 
 }  // namespace character

@@ -41,7 +41,9 @@ void ClimbAbility::OnStartAbility() {
   _climbIK->UpdateIKReferences(climbMask, footMask, _currentHorizontalHit);
   SetHangWeight(HasWall() ? 0 : 1);
   _updateTransform = true;
-  _ending.reset();
+  _waitingAnimation = false;
+  _animationStateToWait.clear();
+  _matchTarget = false;
   _timeWithoutLedge = 0;
 
   _context.SetState(_context.Idle);
@@ -54,7 +56,7 @@ void ClimbAbility::UpdateAbility() {
   const float hangsFree = HasWall() ? 0 : 1;
   SetHangWeight(engine::SmoothDamp(_hangWeight, hangsFree, _hangvel, kHangSmoothing, engine::Time().delta));
   if (_tween.Running()) AdvanceTween();
-  if (_ending) return AwaitEnding();
+  if (_waitingAnimation) return AwaitEnding();
   if (_tween.Running()) return;
 
   FollowMovingLedge();
@@ -67,7 +69,7 @@ void ClimbAbility::OnStopAbility() {
   _climbIK->StopIK();
   _tween.Cancel();
   ReleaseBody();
-  if (_ending && _ending->state.find("Drop") != std::string::npos) _mover->SetVelocity(engine::kDown * kDropSpeed);
+  if (_animationStateToWait.find("Drop") != std::string::npos) _mover->SetVelocity(engine::kDown * kDropSpeed);
 }
 
 void ClimbAbility::Raise(void (ClimbStateBase::*event)(ClimbStateContext&)) {
@@ -123,25 +125,30 @@ void ClimbAbility::AdvanceTween() {
 void ClimbAbility::FinishAfterAnimation(const std::string& animationState, Vec3 targetMatchPosition,
                                         engine::Quat targetMatchRotation, float targetNormalizedTime) {
   FinishAfterAnimation(animationState, targetNormalizedTime);
-  _ending->footTarget = {targetMatchPosition, targetMatchRotation};
+  _matchTarget = true;
+  _matchTargetPosition = targetMatchPosition;
+  _matchTargetRotation = targetMatchRotation;
 }
 
 void ClimbAbility::FinishAfterAnimation(const std::string& animationState, float targetNormalizedTime) {
-  _ending = Ending{animationState, targetNormalizedTime};
+  _waitingAnimation = true;
+  _animationStateToWait = animationState;
+  _targetNormalizedTime = targetNormalizedTime;
+  _matchTarget = false;
   _capsule->DisableCollision();
 }
 
 void ClimbAbility::AwaitEnding() {
   const engine::StateProgress playing = _animator->CurrentState();
-  if (_animator->InTransition() || !playing.Is(_ending->state)) return;
+  if (_animator->InTransition() || !playing.Is(_animationStateToWait)) return;
 
-  if (_ending->footTarget && !_animator->IsMatchingTarget()) {
+  if (_matchTarget && !_animator->IsMatchingTarget()) {
     _capsule->DisableCollision();
     _animator->MatchTarget(
-        {.target = *_ending->footTarget, .part = engine::IkGoal::RightFoot, .start = kMatchStart, .end = kMatchEnd});
-    _ending->footTarget.reset();
+        {.target = {_matchTargetPosition, _matchTargetRotation}, .part = engine::IkGoal::RightFoot, .start = kMatchStart, .end = kMatchEnd});
+    _matchTarget = false;
   }
-  if (playing.normalizedTime >= _ending->normalizedTime) StopAbility();
+  if (playing.normalizedTime >= _targetNormalizedTime) StopAbility();
 }
 
 void ClimbAbility::SetVelocity(Vec3 velocity, bool gravity) {
@@ -178,7 +185,7 @@ void ClimbAbility::ProccessInput() {
 }
 
 void ClimbAbility::ProccesMovement() {
-  const Vec3 direction = engine::Normalized(_mover->GetRelativeInput(_action->move));
+  const Vec3 direction = engine::Normalized(_mainCamera.ToWorld(_action->move));
   _localCoordMove = {glm::dot(direction, Object().Right()), glm::dot(direction, Object().Forward())};
 }
 
@@ -203,38 +210,42 @@ void ClimbAbility::LoseHold() {
 }
 
 void ClimbAbility::CheckLedgeSide() {
-  for (Side& side : _sides) CastShimmy(side);
+  CastShimmy(_leftDistanceToShimmy, -1);
+  CastShimmy(_rightDistanceToShimmy, 1);
 }
 
-void ClimbAbility::CastShimmy(Side& side) {
+void ClimbAbility::CastShimmy(float& shimmyDistance, float direction) {
   Probe probe = LedgeProbe();
   probe.color = debugColor;
   const auto isHeldFace = [&](const engine::Hit& hit) {
     return hit.collider == _currentCollider && glm::dot(hit.normal, _currentHorizontalHit.normal) >= kSameFace;
   };
 
-  side.distanceToShimmy = sideCastRange;
+  shimmyDistance = sideCastRange;
   for (int sample = sideCastIterations; sample > 0; --sample) {
     const float offset = sideCastRange * sample / sideCastIterations;
-    const Vec3 centre = grabReference->Position() + Object().Right() * side.direction * offset;
+    const Vec3 centre = grabReference->Position() + Object().Right() * direction * offset;
     const auto capsule = CapsuleAround(centre, sideCastHeight, sideCastRadius);
     if (std::ranges::none_of(probe.CastAll(capsule, Object().Forward(), capsuleCastDistance), isHeldFace)) {
-      side.distanceToShimmy = offset;
+      shimmyDistance = offset;
     }
   }
 
-  const bool ends = side.distanceToShimmy <= sideCastRange * _shimmyMinRatio;
-  if (ends && _localCoordMove.x * side.direction >= kCornerInput) CornerOut(side.side);
+  const bool ends = shimmyDistance <= sideCastRange * _shimmyMinRatio;
+  if (ends && _localCoordMove.x * direction >= kCornerInput) CornerOut(direction > 0 ? CornerSide::Right : CornerSide::Left);
+}
+
+bool ClimbAbility::StopsShimmy(float shimmyDistance, bool stopped) const {
+  if (shimmyDistance >= sideCastRange * kShimmyOpenRatio) return false;
+  return stopped || shimmyDistance < sideCastRange * _shimmyMinRatio;
 }
 
 void ClimbAbility::AnimateShimmy() {
   bool held = _context.CurrentClimbState != &_context.Idle;
   if (!held) {
-    for (Side& side : _sides) {
-      if (side.distanceToShimmy < sideCastRange * _shimmyMinRatio) side.stopped = true;
-      if (side.distanceToShimmy >= sideCastRange * kShimmyOpenRatio) side.stopped = false;
-      if (side.stopped && _localCoordMove.x * side.direction > 0) held = true;
-    }
+    _stopLeftShimmy = StopsShimmy(_leftDistanceToShimmy, _stopLeftShimmy);
+    _stopRightShimmy = StopsShimmy(_rightDistanceToShimmy, _stopRightShimmy);
+    held = (_stopLeftShimmy && _localCoordMove.x < 0) || (_stopRightShimmy && _localCoordMove.x > 0);
   }
   if (held) {
     _animator->SetFloat(kHorizontalParameter, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "character/abilities/traversal_ability.h"
+#include "character/camera/view.h"
 #include "character/climbing/climb_state_context.h"
 #include "character/climbing/ledge_tween.h"
 
@@ -62,7 +63,7 @@ class ClimbAbility : public TraversalAbility {
   engine::Collider* CurrentCollider() const { return _currentCollider.Get(); }
   const std::vector<std::string>& IgnoreTags() const { return ignoreTags; }
   /// Running, and neither on the way to another place nor playing its last animation.
-  bool IsHanging() const { return IsAbilityRunning() && !_tween.Running() && !_ending; }
+  bool IsHanging() const { return IsAbilityRunning() && !_tween.Running() && !_waitingAnimation; }
 
   bool ReadyToRun() override { return !_mover->IsGrounded() && HasLedge(); }
   void UpdateAbility() override;
@@ -127,21 +128,6 @@ class ClimbAbility : public TraversalAbility {
   void OnStopAbility() override;
 
  private:
-  /// The last animation of a hang.
-  struct Ending {
-    std::string state;
-    float normalizedTime = 0;
-    std::optional<engine::Pose> footTarget;  ///< Until the match has been started.
-  };
-
-  /// How much of the ledge is left to one side.
-  struct Side {
-    CornerSide side;
-    float direction;  ///< Along the character's x axis.
-    float distanceToShimmy = 0;
-    bool stopped = false;
-  };
-
   void Raise(void (ClimbStateBase::*event)(ClimbStateContext&));
   void UpdateContextVars();
   void SetHangWeight(float weight);
@@ -152,7 +138,10 @@ class ClimbAbility : public TraversalAbility {
   void ProccesMovement();
   void Hang();
   void LoseHold();
-  void CastShimmy(Side& side);
+  /// Measures how much of the ledge is left to the right (`direction` 1) or to the left (-1).
+  void CastShimmy(float& shimmyDistance, float direction);
+  /// A side that has been stopped opens again only once there is plenty of ledge.
+  bool StopsShimmy(float shimmyDistance, bool stopped) const;
   void AnimateShimmy();
 
   bool MayCatch(const engine::Hit& wall) const;
@@ -163,6 +152,7 @@ class ClimbAbility : public TraversalAbility {
   void UpdateClimbHit();
 
   engine::Ref<ClimbIK> _climbIK;
+  View _mainCamera;
   engine::Ref<engine::Collider> _currentCollider;
   engine::Ref<engine::Collider> _lastHeldCollider;
   engine::Hit _currentHorizontalHit;
@@ -175,11 +165,23 @@ class ClimbAbility : public TraversalAbility {
   float _timeWithoutLedge = 0;
   engine::Vec2 _localCoordMove{0};
   bool _updateTransform = true;
-  std::optional<Ending> _ending;
   LedgeTween _tween;
-  std::array<Side, 2> _sides{{{CornerSide::Left, -1}, {CornerSide::Right, 1}}};
   engine::Ref<engine::Collider> _ledgeBlocked;
   double _timeBlockStarted = 0;
+
+  // The last animation of a hang.
+  bool _waitingAnimation = false;
+  std::string _animationStateToWait;
+  float _targetNormalizedTime = 0;
+  bool _matchTarget = false;  ///< The foot has yet to be sent to the pose below.
+  engine::Vec3 _matchTargetPosition = engine::kZero;
+  engine::Quat _matchTargetRotation = engine::kNoRotation;
+
+  // How much of the ledge is left to either side.
+  float _leftDistanceToShimmy = 0;
+  float _rightDistanceToShimmy = 0;
+  bool _stopLeftShimmy = false;
+  bool _stopRightShimmy = false;
 };
 
 }  // namespace character

@@ -19,10 +19,10 @@ void ClimbDropState::Idle(ClimbStateContext& context) {
 
 void ClimbDropState::EnterState(ClimbStateContext& context) {
   _startTime = engine::Time().now;
-  if (const auto below = context.FeetBraced() ? FoundLedgeToDrop(context) : std::nullopt) {
+  if (context.FeetBraced() && FoundLedgeToDrop(context)) {
     context.animator->CrossFade(dropHop, kFade);
-    context.TweenTo(*below, dropDuration);
-    context.ik->SetLeftHandJumpEffector(below->verticalHit.point);
+    context.climb->TweenToPose(_targetPosition, _targetRotation, dropDuration, _targetVerticalHit.collider);
+    context.ik->SetLeftHandJumpEffector(_targetVerticalHit.point);
     context.ReturnHandsDuring(dropDuration);
   } else {
     context.animator->CrossFade(dropToFall, kFade);
@@ -31,7 +31,7 @@ void ClimbDropState::EnterState(ClimbStateContext& context) {
   }
 }
 
-std::optional<ClimbablePoint> ClimbDropState::FoundLedgeToDrop(const ClimbStateContext& context) const {
+bool ClimbDropState::FoundLedgeToDrop(const ClimbStateContext& context) {
   const ClimbAbility& climb = *context.climb;
   const Vec3 grab = context.grabReference->Position();
   const Vec3 forward = context.transform->Forward();
@@ -48,7 +48,14 @@ std::optional<ClimbablePoint> ClimbDropState::FoundLedgeToDrop(const ClimbStateC
     point->factor = glm::dot(engine::Normalized(context.WayTo(*point)), engine::kDown);
     candidates.push_back(*point);
   }
-  return HighestRanked(candidates);
+
+  const std::optional<ClimbablePoint> best = HighestRanked(candidates);
+  if (!best) return false;
+  _targetHorizontalHit = best->horizontalHit;
+  _targetVerticalHit = best->verticalHit;
+  _targetPosition = climb.GetCharacterPositionOnLedge(_targetHorizontalHit, _targetVerticalHit);
+  _targetRotation = climb.GetCharacterRotationOnLedge(_targetHorizontalHit);
+  return true;
 }
 
 }  // namespace character

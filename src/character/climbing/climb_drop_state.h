@@ -22,9 +22,13 @@ class ClimbDropState : public ClimbStateBase {
   void ExitState(ClimbStateContext&) override { _startTime = 0; }
 
  private:
-  /// The one that lies most directly below.
-  std::optional<ClimbablePoint> FoundLedgeToDrop(const ClimbStateContext& context) const;
+  /// Looks for the ledge that lies most directly below, and stores it.
+  bool FoundLedgeToDrop(const ClimbStateContext& context);
 
+  engine::Hit _targetHorizontalHit;
+  engine::Hit _targetVerticalHit;
+  engine::Vec3 _targetPosition = engine::kZero;
+  engine::Quat _targetRotation = engine::kNoRotation;
   double _startTime = 0;
 };
 

@@ -73,13 +73,15 @@ void ClimbJumpState::ExitState(ClimbStateContext& context) {
 }
 
 void ClimbJumpState::HopTo(ClimbStateContext& context, const ClimbablePoint& target) {
+  _targetPos = context.climb->GetCharacterPositionOnLedge(target.horizontalHit, target.verticalHit);
+  _targetRot = context.climb->GetCharacterRotationOnLedge(target.horizontalHit);
   SetAnimation(context, target);
   context.ReturnHandsDuring(_targetDuration);
   if (_jumpBack) {
     context.climb->DisableTransformUpdate();
     context.climb->StartRoutine(PushOff(&context, kPushOffToLedge, target));
   } else {
-    context.TweenTo(target, _targetDuration);
+    context.climb->TweenToPose(_targetPos, _targetRot, _targetDuration, target.verticalHit.collider);
     context.climb->ResetClimbVars();
   }
 }
@@ -89,7 +91,7 @@ void ClimbJumpState::SetAnimation(ClimbStateContext& context, const ClimbablePoi
     context.animator->CrossFade(state, kFade);
     _targetDuration = seconds;
   };
-  const Vec3 direction = engine::Normalized(context.WayTo(target));
+  const Vec3 direction = engine::Normalized(_targetPos - context.transform->Position());
   const float rightwards = glm::dot(direction, context.transform->Right());
 
   if (_jumpBack) {
@@ -163,9 +165,8 @@ engine::Routine ClimbJumpState::PushOff(ClimbStateContext* context, float normal
 
 void ClimbJumpState::FlyTo(ClimbStateContext& context, const ClimbablePoint& target) {
   ClimbAbility& climb = *context.climb;
-  const engine::Pose pose = climb.PoseOnLedge(target);
-  _targetDuration = glm::length(context.WayTo(target)) / jumpBackSpeed;
-  climb.TweenToPose(pose.position, pose.rotation, _targetDuration, moveCurve, target.verticalHit.collider);
+  _targetDuration = glm::distance(context.transform->Position(), _targetPos) / jumpBackSpeed;
+  climb.TweenToPose(_targetPos, _targetRot, _targetDuration, moveCurve, target.verticalHit.collider);
   climb.ResetClimbVars();
   climb.EnableTransformUpdate();
 }

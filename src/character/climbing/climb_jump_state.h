@@ -76,6 +76,8 @@ class ClimbJumpState : public ClimbStateBase {
   void CastLedgesOnDirection(const ClimbStateContext& context, const Sweep& sweep);
   bool CanReach(const ClimbStateContext& context, const ClimbablePoint& point, const Sweep& sweep) const;
 
+  engine::Vec3 _targetPos = engine::kZero;
+  engine::Quat _targetRot = engine::kNoRotation;
   bool _hasJump = false;
   bool _jumpBack = false;
   double _startTime = 0;

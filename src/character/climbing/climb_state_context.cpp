@@ -30,11 +30,6 @@ engine::Vec3 ClimbStateContext::WayTo(const ClimbablePoint& point) const {
   return climb->PoseOnLedge(point).position - transform->Position();
 }
 
-void ClimbStateContext::TweenTo(const ClimbablePoint& point, float duration) const {
-  const engine::Pose pose = climb->PoseOnLedge(point);
-  climb->TweenToPose(pose.position, pose.rotation, duration, point.verticalHit.collider);
-}
-
 void ClimbStateContext::ReturnHandsToLedge() const {
   ik->SetLeftHandIKTarget(ClimbIK::TargetHandIK::OnLedge);
   ik->SetRightHandIKTarget(ClimbIK::TargetHandIK::OnLedge);

@@ -42,8 +42,6 @@ class ClimbStateContext {
   bool FeetHangFree() const;
   /// From the character to where it would hang.
   engine::Vec3 WayTo(const ClimbablePoint& point) const;
-  /// Carries the character to where it would hang, along the ability's usual curve.
-  void TweenTo(const ClimbablePoint& point, float duration) const;
   void ReturnHandsToLedge() const;
   /// The same, once a hop of that duration is well under way.
   void ReturnHandsDuring(float hopDuration) const;

@@ -18,26 +18,26 @@ void ClimbUpState::Idle(ClimbStateContext& context) {
 }
 
 void ClimbUpState::EnterState(ClimbStateContext& context) {
-  const std::optional<Vec3> floor = FreeToClimb(context);
-  _hasClimb = floor.has_value();
-  if (!floor) return context.SetState(context.Idle);
+  _hasClimb = FreeToClimb(context);
+  if (!_hasClimb) return context.SetState(context.Idle);
 
   const std::string& state = context.FeetHangFree() ? hangClimbUpState : braceClimbUpState;
   context.animator->CrossFade(state, kFade);
   // From a free hang the climb has two halves, and it is the second that gets the character up.
   const bool twoHalves = state.find("Hang") != std::string::npos;
-  context.climb->FinishAfterAnimation(twoHalves ? "Hang Climb Up - End" : state, *floor, context.transform->Rotation(),
+  context.climb->FinishAfterAnimation(twoHalves ? "Hang Climb Up - End" : state, _targetPos, context.transform->Rotation(),
                                       kNearlyPlayed);
 }
 
-std::optional<Vec3> ClimbUpState::FreeToClimb(const ClimbStateContext& context) const {
-  if (!context.topHit.collider) return std::nullopt;
+bool ClimbUpState::FreeToClimb(const ClimbStateContext& context) {
+  if (!context.topHit.collider) return false;
   const Probe probe = context.climb->LedgeProbe().On(GroundLayers, engine::Triggers::Ignore);
   const Vec3 above = context.topHit.point + context.transform->Forward() * horizontalOffset + engine::kUp * minHeight;
   const auto floor = probe.Cast(Shape::Sphere(above, sphereRadius), engine::kDown, minHeight + kDeepestFloor);
-  if (!floor || probe.Cast(Shape::Sphere(floor->point, sphereRadius), engine::kUp, minHeight)) return std::nullopt;
-  if (probe.Overlaps(CapsuleAbove(floor->point, kClearance, minHeight - kClearance, sphereRadius))) return std::nullopt;
-  return floor->point;
+  if (!floor || probe.Cast(Shape::Sphere(floor->point, sphereRadius), engine::kUp, minHeight)) return false;
+  if (probe.Overlaps(CapsuleAbove(floor->point, kClearance, minHeight - kClearance, sphereRadius))) return false;
+  _targetPos = floor->point;
+  return true;
 }
 
 }  // namespace character

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "character/climbing/climb_state_base.h"
@@ -24,9 +23,10 @@ class ClimbUpState : public ClimbStateBase {
   void ExitState(ClimbStateContext&) override { _hasClimb = false; }
 
  private:
-  /// The place to stand on.
-  std::optional<engine::Vec3> FreeToClimb(const ClimbStateContext& context) const;
+  /// Looks for a place to stand on, and stores it.
+  bool FreeToClimb(const ClimbStateContext& context);
 
+  engine::Vec3 _targetPos = engine::kZero;
   bool _hasClimb = false;
 };
 

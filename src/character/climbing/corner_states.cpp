@@ -25,19 +25,18 @@ void CornerState::Idle(ClimbStateContext& context) {
   if (!Turning()) context.SetState(context.Idle);
 }
 
-void CornerState::Turn(ClimbStateContext& context, const ClimbablePoint& target, const std::string& animation) {
-  context.TweenTo(target, cornerDuration);
+void CornerState::Turn(ClimbStateContext& context, const engine::Pose& target, engine::Ref<engine::Collider> ledge, const std::string& animation) {
+  context.climb->TweenToPose(target.position, target.rotation, cornerDuration, ledge);
   context.animator->CrossFade(animation, kFade);
   _startTime = engine::Time().now;
 }
 
 void CornerOutState::EnterState(ClimbStateContext& context) {
-  const std::optional<ClimbablePoint> target = CanCornerOut(context);
-  if (!target) return Idle(context);
-  Turn(context, *target, cornerSide == CornerSide::Left ? leftCornerOut : rightCornerOut);
+  if (!CanCornerOut(context)) return Idle(context);
+  Turn(context, {_targetPosition, _targetRotation}, _targetCollider, cornerSide == CornerSide::Left ? leftCornerOut : rightCornerOut);
 }
 
-std::optional<ClimbablePoint> CornerOutState::CanCornerOut(const ClimbStateContext& context) const {
+bool CornerOutState::CanCornerOut(const ClimbStateContext& context) {
   const ClimbAbility& climb = *context.climb;
   const Vec3 grab = context.grabReference->Position();
   const Vec3 forward = context.transform->Forward();
@@ -57,17 +56,22 @@ std::optional<ClimbablePoint> CornerOutState::CanCornerOut(const ClimbStateConte
     point->factor = glm::length(context.WayTo(*point));
     candidates.push_back(*point);
   }
-  return LowestRanked(candidates);
+
+  const std::optional<ClimbablePoint> nearest = LowestRanked(candidates);
+  if (!nearest) return false;
+  _targetPosition = climb.GetCharacterPositionOnLedge(nearest->horizontalHit, nearest->verticalHit);
+  _targetRotation = climb.GetCharacterRotationOnLedge(nearest->horizontalHit);
+  _targetCollider = nearest->verticalHit.collider;
+  return true;
 }
 
 void CornerInState::EnterState(ClimbStateContext& context) {
   if (Turning()) return;
-  const auto target = std::abs(context.input.x) > kFirmInput ? FoundLedge(context) : std::nullopt;
-  if (!target) return context.SetState(context.Idle);
-  Turn(context, *target, context.input.x > 0 ? rightCornerIn : leftCornerIn);
+  if (std::abs(context.input.x) <= kFirmInput || !FoundLedge(context)) return context.SetState(context.Idle);
+  Turn(context, context.climb->PoseOnLedge(_targetPoint), _targetPoint.horizontalHit.collider, context.input.x > 0 ? rightCornerIn : leftCornerIn);
 }
 
-std::optional<ClimbablePoint> CornerInState::FoundLedge(const ClimbStateContext& context) const {
+bool CornerInState::FoundLedge(const ClimbStateContext& context) {
   const ClimbAbility& climb = *context.climb;
   const Probe probe = climb.LedgeProbe();
   const Vec3 grab = context.grabReference->Position();
@@ -82,9 +86,11 @@ std::optional<ClimbablePoint> CornerInState::FoundLedge(const ClimbStateContext&
     if (!point) continue;
     point->SnapTo(GrabPointFor(point->verticalHit));
     probe.Mark("Corner In Cast Hit found", point->verticalHit.point);
-    if (climb.PositionFreeToClimb(*point)) return point;
+    if (!climb.PositionFreeToClimb(*point)) continue;
+    _targetPoint = *point;
+    return true;
   }
-  return std::nullopt;
+  return false;
 }
 
 }  // namespace character

@@ -21,7 +21,7 @@ class CornerState : public ClimbStateBase {
 
  protected:
   bool Turning() const;
-  void Turn(ClimbStateContext& context, const ClimbablePoint& target, const std::string& animation);
+  void Turn(ClimbStateContext& context, const engine::Pose& target, engine::Ref<engine::Collider> ledge, const std::string& animation);
 
  private:
   double _startTime = 0;
@@ -38,7 +38,12 @@ class CornerOutState : public CornerState {
   void EnterState(ClimbStateContext& context) override;
 
  private:
-  std::optional<ClimbablePoint> CanCornerOut(const ClimbStateContext& context) const;
+  /// Looks for the nearest place round the corner, and stores it.
+  bool CanCornerOut(const ClimbStateContext& context);
+
+  engine::Vec3 _targetPosition = engine::kZero;
+  engine::Quat _targetRotation = engine::kNoRotation;
+  engine::Ref<engine::Collider> _targetCollider;
 };
 
 /// Crosses to a wall that stands in the way.
@@ -51,7 +56,10 @@ class CornerInState : public CornerState {
   void EnterState(ClimbStateContext& context) override;
 
  private:
-  std::optional<ClimbablePoint> FoundLedge(const ClimbStateContext& context) const;
+  /// Looks for a ledge across the way, and stores it.
+  bool FoundLedge(const ClimbStateContext& context);
+
+  ClimbablePoint _targetPoint;
 };
 
 }  // namespace character

@@ -37,15 +37,21 @@ bool DropToClimb::CanDrop() {
 }
 
 void DropToClimb::OnStartAbility() {
-  const Vec3 brink = AtHeight(_hit.point - _hit.normal * DistanceOnLedgeToDrop, Object().Position().y);
-  _slide.Start(Object().WorldPose(), {brink, _mover->GetRotationFromDirection(_hit.normal)}, positionSmoothTime);
+  _startPosition = Object().Position();
+  _startRotation = Object().Rotation();
+  _targetPosition = AtHeight(_hit.point - _hit.normal * DistanceOnLedgeToDrop, _startPosition.y);
+  _targetRotation = _mover->GetRotationFromDirection(_hit.normal);
+  _positionStep = 1 / positionSmoothTime;
+  _weightPosition = 0;
+  _setTransformOnStart = true;
+
   SetAnimationState(DropAnimationState);
   _mover->StopRootMotion();
   _capsule->DisableCollision();
 }
 
 void DropToClimb::UpdateAbility() {
-  if (!_slide.Done()) return Object().SetPose(_slide.Advance());
+  if (_setTransformOnStart) return Slide();
 
   _mover->ApplyRootMotion(engine::kOne, /*applyRotation=*/true);
   if (_animator->InTransition()) return;
@@ -53,6 +59,11 @@ void DropToClimb::UpdateAbility() {
   if (_animator->IsMatchingTarget()) return;
   _animator->MatchTarget(
       {.target = _climb->PoseOnLedge({_hit, _hit}), .rotationWeight = 1, .start = kMatchStart, .end = kFinished});
+}
+
+void DropToClimb::Slide() {
+  Object().SetPose(AdvanceBlend({_startPosition, _startRotation}, {_targetPosition, _targetRotation}, _weightPosition, _positionStep));
+  _setTransformOnStart = _weightPosition < 1;
 }
 
 void DropToClimb::OnStopAbility() {

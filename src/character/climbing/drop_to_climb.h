@@ -26,9 +26,19 @@ class DropToClimb : public TraversalAbility {
   void OnStopAbility() override;
 
  private:
+  void Slide();
+
   engine::Ref<ClimbAbility> _climb;
   engine::Hit _hit;
-  PoseBlend _slide;
+
+  // The slide to where the animation starts.
+  bool _setTransformOnStart = false;  ///< It is under way.
+  engine::Vec3 _startPosition = engine::kZero;
+  engine::Vec3 _targetPosition = engine::kZero;
+  engine::Quat _startRotation = engine::kNoRotation;
+  engine::Quat _targetRotation = engine::kNoRotation;
+  float _positionStep = 0;
+  float _weightPosition = 0;
 };
 
 }  // namespace character

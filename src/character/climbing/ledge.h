@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/physics/physics.h"
 
 namespace character {
@@ -17,6 +18,12 @@ class Ledge : public engine::Component {
   bool canFreelyJump = false;  ///< A climber may leap sideways from here with no ledge in sight.
   bool invisible = false;
   bool alwaysKeepRotation = false;
+
+  // How a level editor is to show the grab points; the game does not draw them.
+  engine::Color grabPointColor{1, 0, 1, 1};
+  engine::Color arrowColor{1, 0, 1, 1};
+  float grabPointRadius = 0.1f;
+  float arrowSize = 0.1f;
 
   bool CanFreelyJump() const { return canFreelyJump; }
   /// The nearest grab point. With a `normal`, none if that point is far along the very face that was hit.

@@ -17,7 +17,9 @@ void LedgeTween::Start(const engine::Pose& from, const engine::Pose& to, float d
   _currentTweenWeight = duration > 0 ? 0 : 1;
   _tweenDuration = duration;
   _tweenStartTime = engine::Time().now;
-  _tweenStart = from;
+  _tweenStep = duration > 0 ? 1 / duration : 0;
+  _tweenStartPosition = from.position;
+  _tweenStartRotation = from.rotation;
   _targetCurve = std::move(curve);
 
   const engine::Vec3 towardsWall = engine::Nlerp(from.rotation, to.rotation, 0.5f) * engine::kForward;
@@ -31,12 +33,12 @@ engine::Pose LedgeTween::Advance() {
     return target;
   }
 
-  _currentTweenWeight = engine::MoveTowards(_currentTweenWeight, 1, engine::Time().delta / _tweenDuration);
+  _currentTweenWeight = engine::MoveTowards(_currentTweenWeight, 1, _tweenStep * engine::Time().delta);
   const float eased = _targetCurve.Evaluate(_currentTweenWeight);
-  const bool straight = std::abs(glm::dot(_tweenStart.rotation, target.rotation)) > kSlightTurn;
-  return {straight ? engine::Lerp(_tweenStart.position, target.position, eased)
-                   : QuadraticBezier(_tweenStart.position, target.position, _tweenBezierPoint, eased),
-          engine::Nlerp(_tweenStart.rotation, target.rotation, eased)};
+  const bool straight = std::abs(glm::dot(_tweenStartRotation, target.rotation)) > kSlightTurn;
+  return {straight ? engine::Lerp(_tweenStartPosition, target.position, eased)
+                   : QuadraticBezier(_tweenStartPosition, target.position, _tweenBezierPoint, eased),
+          engine::Nlerp(_tweenStartRotation, target.rotation, eased)};
 }
 
 }  // namespace character

@@ -23,7 +23,9 @@ class LedgeTween {
   float _currentTweenWeight = 0;
   float _tweenDuration = 0;
   double _tweenStartTime = 0;
-  engine::Pose _tweenStart;
+  float _tweenStep = 0;
+  engine::Vec3 _tweenStartPosition = engine::kZero;
+  engine::Quat _tweenStartRotation = engine::kNoRotation;
   engine::Vec3 _tweenBezierPoint = engine::kZero;
   engine::Curve _targetCurve;
 };

@@ -3,13 +3,13 @@
 #include "character/controllers/input_messages.h"
 #include "character/tags.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/canvas.h"
 
 namespace character {
 
 using engine::Vec2;
 
 void MobileJoystick::OnCreate() {
+  m_Canvas = Object().GetInParent<engine::Canvas>();
   if (!player) player = engine::CurrentScene().FindTagged(kPlayerTag);
 }
 
@@ -18,7 +18,7 @@ void MobileJoystick::OnStart() {
 }
 
 void MobileJoystick::OnPointerDrag(const engine::PointerEvent& event) {
-  const Vec2 pixelRadius = m_BackgroundRect->Extent() * 0.5f * engine::Canvas::ScaleFactor();
+  const Vec2 pixelRadius = m_BackgroundRect->Extent() * 0.5f * m_Canvas->ScaleFactor();
   const Vec2 point = (event.position - m_BackgroundRect->ScreenPosition()) / pixelRadius;
   PointAt(glm::length(point) > 1 ? engine::Normalized(point) : point);
 }

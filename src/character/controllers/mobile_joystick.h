@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui_rect.h"
 
@@ -30,6 +31,7 @@ class MobileJoystick : public engine::Component, public engine::PointerListener 
  private:
   void PointAt(engine::Vec2 point);
 
+  engine::Ref<engine::Canvas> m_Canvas;
   engine::Vec2 targetPoint{0};  ///< Within the unit circle.
 };
 

@@ -26,23 +26,20 @@ constexpr float kNearestGrip = 0.2f;
 constexpr float kFootReach = 1;
 constexpr float kFootShare = 0.1f;  ///< Of the remaining correction, in each pass.
 
+float WeightOf(ClimbIK::TargetHandIK hand) { return hand == ClimbIK::TargetHandIK::OnJump ? 1 : 0; }
+
+/// The step with which a weight gets to its target in that time.
+float StepFor(float weight, float target, float seconds) { return std::abs(target - weight) / seconds; }
+
+void Advance(float& weight, float target, float step) {
+  weight = engine::MoveTowards(weight, target, step * engine::Time().delta);
+}
+
+engine::Pose Between(const engine::SceneObject& from, const engine::SceneObject& to, float weight) {
+  return BlendPoses(from.WorldPose(), to.WorldPose(), weight);
+}
+
 }  // namespace
-
-void ClimbIK::Ramp::Aim(float newTarget, float seconds) {
-  target = newTarget;
-  step = std::abs(target - value) / seconds;
-}
-
-void ClimbIK::Ramp::Advance() { value = engine::MoveTowards(value, target, step * engine::Time().delta); }
-
-void ClimbIK::Hand::BlendTo(TargetHandIK hand) {
-  jumpWeight.Aim(hand == TargetHandIK::OnJump ? 1 : 0, kHandBlendSeconds);
-}
-
-void ClimbIK::Hand::ReachFor(Vec3 position) {
-  jumpTarget->SetPosition(position);
-  BlendTo(TargetHandIK::OnJump);
-}
 
 void ClimbIK::OnCreate() {
   _climbAbility = Object().Get<ClimbAbility>();
@@ -50,16 +47,16 @@ void ClimbIK::OnCreate() {
   _animator->onIkPass.Add(this, &ClimbIK::OnIkPass);
 
   engine::SceneObject& effectors = Object().AddChild("Climb IK Effectos");
-  _leftHand.onLedgeEffector = effectors.AddChild("Left Hand IK - Effector");
-  _rightHand.onLedgeEffector = effectors.AddChild("Right Hand IK - Effector");
-  _leftHand.jumpEffector = effectors.AddChild("Left Hand IK For Climb Jump - Effector");
-  _rightHand.jumpEffector = effectors.AddChild("Right Hand IK For Climb Jump - Effector");
-  _leftHand.finalIK = effectors.AddChild("Current Left Hand IK");
-  _rightHand.finalIK = effectors.AddChild("Current Right Hand IK");
-  _rightFoot.effector = effectors.AddChild("Right Foot IK Effector");
-  _leftFoot.effector = effectors.AddChild("Left Foot IK Effector");
-  _leftHand.jumpTarget = engine::CreateObject("LH Jump IK Target");
-  _rightHand.jumpTarget = engine::CreateObject("RH Jump IK Target");
+  _leftHandOnLedgeEffector = effectors.AddChild("Left Hand IK - Effector");
+  _rightHandOnLedgeEffector = effectors.AddChild("Right Hand IK - Effector");
+  _leftHandJumpEffector = effectors.AddChild("Left Hand IK For Climb Jump - Effector");
+  _rightHandJumpEffector = effectors.AddChild("Right Hand IK For Climb Jump - Effector");
+  _leftHandFinalIK = effectors.AddChild("Current Left Hand IK");
+  _rightHandFinalIK = effectors.AddChild("Current Right Hand IK");
+  _rightFootEffector = effectors.AddChild("Right Foot IK Effector");
+  _leftFootEffector = effectors.AddChild("Left Foot IK Effector");
+  _targetLHJump = engine::CreateObject("LH Jump IK Target");
+  _targetRHJump = engine::CreateObject("RH Jump IK Target");
 }
 
 void ClimbIK::UpdateIKReferences(engine::LayerMask climbMask, engine::LayerMask footMask,
@@ -70,41 +67,68 @@ void ClimbIK::UpdateIKReferences(engine::LayerMask climbMask, engine::LayerMask 
 }
 
 void ClimbIK::RunIK() {
-  _leftHand.BlendTo(TargetHandIK::OnLedge);
-  _rightHand.BlendTo(TargetHandIK::OnLedge);
-  _weightIK.Aim(1, kFadeSeconds);
+  SetLeftHandIKTarget(TargetHandIK::OnLedge);
+  SetRightHandIKTarget(TargetHandIK::OnLedge);
+  _weightTarget = 1;
+  _weightStep = StepFor(_weightIK, _weightTarget, kFadeSeconds);
 }
 
-void ClimbIK::StopIK() { _weightIK.Aim(0, kFadeSeconds); }
+void ClimbIK::StopIK() {
+  _weightTarget = 0;
+  _weightStep = StepFor(_weightIK, _weightTarget, kFadeSeconds);
+}
+
+void ClimbIK::SetRightHandIKTarget(TargetHandIK hand) {
+  _rhTargetWeight = WeightOf(hand);
+  _rhStep = StepFor(_rightHandIKWeight, _rhTargetWeight, kHandBlendSeconds);
+}
+
+void ClimbIK::SetLeftHandIKTarget(TargetHandIK hand) {
+  _lhTargetWeight = WeightOf(hand);
+  _lhStep = StepFor(_leftHandIKWeight, _lhTargetWeight, kHandBlendSeconds);
+}
+
+void ClimbIK::SetRightHandJumpEffector(Vec3 position) {
+  _targetRHJump->SetPosition(position);
+  SetRightHandIKTarget(TargetHandIK::OnJump);
+}
+
+void ClimbIK::SetLeftHandJumpEffector(Vec3 position) {
+  _targetLHJump->SetPosition(position);
+  SetLeftHandIKTarget(TargetHandIK::OnJump);
+}
 
 void ClimbIK::OnIkPass(int layer) {
   if (layer != 0 || !applyIK || !_climbAbility->IsAbilityRunning()) return;
-  _weightIK.Advance();
-  PlaceHand(_rightHand);
-  PlaceHand(_leftHand);
-  PlaceFoot(_rightFoot);
-  PlaceFoot(_leftFoot);
+  Advance(_weightIK, _weightTarget, _weightStep);
+  if (_currentHorizontalHit.collider) PlaceHands();
+  PlaceFoot(engine::IkGoal::RightFoot, *_rightFootEffector, _rightFootDelta);
+  PlaceFoot(engine::IkGoal::LeftFoot, *_leftFootEffector, _leftFootDelta);
 }
 
-void ClimbIK::PlaceHand(Hand& hand) {
-  const Vec3 animated = _animator->AnimatedPosition(hand.goal);
+void ClimbIK::PlaceHands() {
+  AimAtLedge(kRightHand, *_rightHandOnLedgeEffector);
+  AimAtLedge(kLeftHand, *_leftHandOnLedgeEffector);
+  AimAtJump(kRightHand, *_rightHandJumpEffector, *_targetRHJump);
+  AimAtJump(kLeftHand, *_leftHandJumpEffector, *_targetLHJump);
+
+  Advance(_rightHandIKWeight, _rhTargetWeight, _rhStep);
+  Advance(_leftHandIKWeight, _lhTargetWeight, _lhStep);
+  _rightHandFinalIK->SetPose(Between(*_rightHandOnLedgeEffector, *_rightHandJumpEffector, _rightHandIKWeight));
+  _leftHandFinalIK->SetPose(Between(*_leftHandOnLedgeEffector, *_leftHandJumpEffector, _leftHandIKWeight));
+
+  _animator->SetIkPosition(kRightHand.goal, _rightHandFinalIK->Position(), _weightIK);
+  _animator->SetIkPosition(kLeftHand.goal, _leftHandFinalIK->Position(), _weightIK);
+}
+
+float ClimbIK::Grip(const Hand& hand) const { return engine::Clamp01(_animator->GetFloat(hand.gripCurve)); }
+
+void ClimbIK::AimAtLedge(const Hand& hand, engine::SceneObject& effector) const {
+  const Vec3 animated = Object().PointToLocal(_animator->AnimatedPosition(hand.goal));
   const float shift = hand.inwards * handIKOffset.x * (1 - _animator->GetFloat(kHandSpreadCurve));
-  hand.onLedgeEffector->SetLocalPose({Object().PointToLocal(animated) + engine::kRight * shift, handIKRotation});
-  if (!_currentHorizontalHit.collider) return;
+  effector.SetLocalPose({animated + engine::kRight * shift, handIKRotation});
 
-  const float grip = engine::Clamp01(_animator->GetFloat(hand.gripCurve));
-  GripLedge(*hand.onLedgeEffector, grip);
-  hand.jumpEffector->SetPosition(engine::Lerp(animated, hand.jumpTarget->Position(), grip));
-
-  hand.jumpWeight.Advance();
-  const engine::Pose onLedge = hand.onLedgeEffector->WorldPose();
-  const engine::Pose onJump = hand.jumpEffector->WorldPose();
-  hand.finalIK->SetPose({engine::Lerp(onLedge.position, onJump.position, hand.jumpWeight.value),
-                         engine::Nlerp(onLedge.rotation, onJump.rotation, hand.jumpWeight.value)});
-  _animator->SetIkPosition(hand.goal, hand.finalIK->Position(), _weightIK.value);
-}
-
-void ClimbIK::GripLedge(engine::SceneObject& effector, float grip) const {
+  const float grip = Grip(hand);
   const Vec3 free = effector.Position();
   effector.SetPosition(AtHeight(free, engine::Lerp(free.y, SurfaceHeightUnder(free) + handIKOffset.y, grip)));
 
@@ -112,6 +136,10 @@ void ClimbIK::GripLedge(engine::SceneObject& effector, float grip) const {
   const float wallDepth = Object().PointToLocal(_currentHorizontalHit.point).z;
   local.z = engine::Lerp(local.z, wallDepth + handIKOffset.z, grip);
   if (local.z >= kNearestGrip) effector.SetLocalPosition(local);
+}
+
+void ClimbIK::AimAtJump(const Hand& hand, engine::SceneObject& effector, const engine::SceneObject& target) const {
+  effector.SetPosition(engine::Lerp(_animator->AnimatedPosition(hand.goal), target.Position(), Grip(hand)));
 }
 
 float ClimbIK::SurfaceHeightUnder(Vec3 hand) const {
@@ -127,16 +155,16 @@ float ClimbIK::SurfaceHeightUnder(Vec3 hand) const {
   return hand.y - forward.y * kTopCastSetBack;
 }
 
-void ClimbIK::PlaceFoot(Foot& foot) {
-  const Vec3 animated = Object().PointToLocal(_animator->AnimatedPosition(foot.goal));
+void ClimbIK::PlaceFoot(engine::IkGoal foot, engine::SceneObject& effector, float& delta) {
+  const Vec3 animated = Object().PointToLocal(_animator->AnimatedPosition(foot));
   const auto sphere = engine::Shape::Sphere(Object().PointToWorld({animated.x, animated.y, 0}), kProbeRadius);
   const auto wall = engine::Physics().Cast(sphere, Object().Forward(), kFootReach, {_footMask});
   const float correction = wall ? Object().PointToLocal(wall->point).z - footOffset : 0;
-  foot.delta = engine::Lerp(foot.delta, correction, kFootShare);
-  foot.effector->SetLocalPosition(animated + engine::kForward * foot.delta);
+  delta = engine::Lerp(delta, correction, kFootShare);
+  effector.SetLocalPosition(animated + engine::kForward * delta);
 
   const float braced = (1 - _animator->GetFloat(kHangWeightParameter)) * _animator->GetFloat(kFootCurve);
-  _animator->SetIkPosition(foot.goal, foot.effector->Position(), braced * _weightIK.value);
+  _animator->SetIkPosition(foot, effector.Position(), braced * _weightIK);
 }
 
 }  // namespace character

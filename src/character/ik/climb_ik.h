@@ -23,62 +23,53 @@ class ClimbIK : public engine::Component {
   void RunIK();
   void StopIK();
 
-  void SetRightHandIKTarget(TargetHandIK hand) { _rightHand.BlendTo(hand); }
-  void SetLeftHandIKTarget(TargetHandIK hand) { _leftHand.BlendTo(hand); }
+  void SetRightHandIKTarget(TargetHandIK hand) ;
+  void SetLeftHandIKTarget(TargetHandIK hand) ;
   /// Sends the hand towards the point where a hop will end.
-  void SetRightHandJumpEffector(engine::Vec3 position) { _rightHand.ReachFor(position); }
-  void SetLeftHandJumpEffector(engine::Vec3 position) { _leftHand.ReachFor(position); }
+  void SetRightHandJumpEffector(engine::Vec3 position) ;
+  void SetLeftHandJumpEffector(engine::Vec3 position) ;
 
  protected:
   void OnCreate() override;
 
  private:
-  /// A weight that gets to each new target in a given time.
-  struct Ramp {
-    float value = 0;
-    float target = 0;
-    float step = 0;
+  using Effector = engine::Ref<engine::SceneObject>;
 
-    void Aim(float newTarget, float seconds);
-    void Advance();
-  };
-
+  /// What tells one hand from the other.
   struct Hand {
     engine::IkGoal goal;
     engine::AnimationId gripCurve;
     float inwards;  ///< Along the character's x axis.
-    engine::Ref<engine::SceneObject> onLedgeEffector;
-    engine::Ref<engine::SceneObject> jumpEffector;
-    engine::Ref<engine::SceneObject> finalIK;
-    engine::Ref<engine::SceneObject> jumpTarget;
-    Ramp jumpWeight;
-
-    void BlendTo(TargetHandIK hand);
-    void ReachFor(engine::Vec3 position);
   };
-
-  struct Foot {
-    engine::IkGoal goal;
-    engine::Ref<engine::SceneObject> effector;
-    float delta = 0;  ///< The smoothed correction towards the wall.
-  };
+  static constexpr Hand kLeftHand{engine::IkGoal::LeftHand, "LeftHand", 1};
+  static constexpr Hand kRightHand{engine::IkGoal::RightHand, "RightHand", -1};
 
   void OnIkPass(int layer);
-  void PlaceHand(Hand& hand);
-  void GripLedge(engine::SceneObject& effector, float grip) const;
+  void PlaceHands();
+  /// How far the playing clips want the hand on its target, from 0 to 1.
+  float Grip(const Hand& hand) const;
+  void AimAtLedge(const Hand& hand, engine::SceneObject& effector) const;
+  void AimAtJump(const Hand& hand, engine::SceneObject& effector, const engine::SceneObject& target) const;
   float SurfaceHeightUnder(engine::Vec3 hand) const;
-  void PlaceFoot(Foot& foot);
+  void PlaceFoot(engine::IkGoal foot, engine::SceneObject& effector, float& delta);
 
   engine::Ref<engine::Animator> _animator;
   engine::Ref<ClimbAbility> _climbAbility;
   engine::LayerMask _climbMask;
   engine::LayerMask _footMask;
   engine::Hit _currentHorizontalHit;
-  Ramp _weightIK;
-  Hand _leftHand{engine::IkGoal::LeftHand, "LeftHand", 1};
-  Hand _rightHand{engine::IkGoal::RightHand, "RightHand", -1};
-  Foot _leftFoot{engine::IkGoal::LeftFoot};
-  Foot _rightFoot{engine::IkGoal::RightFoot};
+
+  // Each weight moves towards its target by its step in a second.
+  float _weightIK = 0, _weightTarget = 0, _weightStep = 0;
+  float _leftHandIKWeight = 0, _lhTargetWeight = 0, _lhStep = 0;  ///< 0 is on the ledge, 1 reaching out in a hop.
+  float _rightHandIKWeight = 0, _rhTargetWeight = 0, _rhStep = 0;
+
+  Effector _leftHandOnLedgeEffector, _rightHandOnLedgeEffector;
+  Effector _leftHandJumpEffector, _rightHandJumpEffector;
+  Effector _leftHandFinalIK, _rightHandFinalIK;  ///< Between the two above.
+  Effector _targetLHJump, _targetRHJump;         ///< Where a hop will end.
+  Effector _leftFootEffector, _rightFootEffector;
+  float _leftFootDelta = 0, _rightFootDelta = 0;  ///< The smoothed corrections towards the wall.
 };
 
 }  // namespace character

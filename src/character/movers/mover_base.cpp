@@ -1,6 +1,5 @@
 #include "character/movers/mover_base.h"
 
-#include "character/camera/view.h"
 #include "engine/core/damping.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
@@ -26,11 +25,12 @@ void MoverBase::UseCapsule(engine::CapsuleCollider& capsule) {
 
 void MoverBase::OnStart() {
   _animator = Object().Get<engine::Animator>();
-  if (_animator) _animator->onRootMotion.Add(this, &MoverBase::OnRootMotion);
+  _hasAnimator = static_cast<bool>(_animator);
+  if (_hasAnimator) _animator->onRootMotion.Add(this, &MoverBase::OnRootMotion);
 }
 
 void MoverBase::Move(Vec2 moveInput, float targetSpeed, bool rotateCharacter) {
-  Move(moveInput, targetSpeed, ViewRotation(), rotateCharacter);
+  Move(moveInput, targetSpeed, _mainCamera.Rotation(), rotateCharacter);
 }
 
 Vec3 MoverBase::Steer(const Steering& steering) {
@@ -61,15 +61,15 @@ void MoverBase::Turn(const Steering& steering) {
 }
 
 void MoverBase::ShowSpeed(float speed, float motionSpeed) {
-  if (!_animator) return;
-  _animator->SetFloat(kSpeedParameter, speed);
-  _animator->SetFloat(kMotionSpeedParameter, motionSpeed);
+  if (!_hasAnimator) return;
+  _animator->SetFloat(_animIDSpeed, speed);
+  _animator->SetFloat(_animIDMotionSpeed, motionSpeed);
 }
 
 void MoverBase::ResetSpeed() {
   _speed = 0;
   _animationBlend = 0;
-  if (_animator) _animator->SetFloat(kSpeedParameter, 0);
+  if (_hasAnimator) _animator->SetFloat(_animIDSpeed, 0);
 }
 
 void MoverBase::StopMovement() {
@@ -80,11 +80,6 @@ void MoverBase::StopMovement() {
 
 engine::Quat MoverBase::GetRotationFromDirection(Vec3 direction) const {
   return engine::YawRotation(engine::YawOf(direction));
-}
-
-Vec3 MoverBase::GetRelativeInput(Vec2 input) const {
-  const engine::Quat view = ViewRotation();
-  return view * engine::kRight * input.x + engine::Flat(view * engine::kForward) * input.y;
 }
 
 engine::Collider* MoverBase::GroundAt(float height) const {

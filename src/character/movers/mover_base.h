@@ -1,14 +1,11 @@
 #pragma once
 
+#include "character/camera/view.h"
 #include "character/movers/mover_interfaces.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/colliders.h"
 
 namespace character {
-
-/// The animation parameters that a mover feeds.
-inline constexpr engine::AnimationId kSpeedParameter = "Speed";
-inline constexpr engine::AnimationId kMotionSpeedParameter = "Motion Speed";
 
 /// What the two movers share: gathering speed, turning, the capsule and the root-motion switch.
 class MoverBase : public engine::Component, public IMover, public ICapsule {
@@ -28,7 +25,7 @@ class MoverBase : public engine::Component, public IMover, public ICapsule {
   bool IsGrounded() const override { return Grounded; }
   void ApplyRootMotion(engine::Vec3 multiplier, bool applyRotation = false) override;
   void StopRootMotion() override;
-  engine::Vec3 GetRelativeInput(engine::Vec2 input) const override;
+  engine::Vec3 GetRelativeInput(engine::Vec2 input) const override { return _mainCamera.ToWorld(input); }
 
   void SetCapsuleSize(float newHeight, float newRadius) override;
   void ResetCapsuleSize() override { SetCapsuleSize(_initialCapsuleHeight, _initialCapsuleRadius); }
@@ -65,14 +62,19 @@ class MoverBase : public engine::Component, public IMover, public ICapsule {
   virtual void FollowRootMotion(engine::Vec3 travel) = 0;
 
   engine::Ref<engine::Animator> _animator;
+  View _mainCamera;
 
  private:
+  static constexpr engine::AnimationId _animIDSpeed = "Speed";
+  static constexpr engine::AnimationId _animIDMotionSpeed = "Motion Speed";
+
   void UpdateSpeed(const Steering& steering, float magnitude);
   void Turn(const Steering& steering);
   void ShowSpeed(float speed, float motionSpeed);
   void OnRootMotion();
 
   engine::Ref<engine::CapsuleCollider> _capsule;
+  bool _hasAnimator = false;
   float _initialCapsuleHeight = 2;
   float _initialCapsuleRadius = 0.28f;
   float _speed = 0;

@@ -1,7 +1,5 @@
 #include "character/movers/rigidbody_mover.h"
 
-#include "character/camera/view.h"
-#include "engine/camera/camera_rig.h"
 #include "engine/core/shared.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
@@ -17,6 +15,7 @@ constexpr float kFastestGroundedFall = -2;
 
 void RigidbodyMover::OnCreate() {
   _rigidbody = Object().Get<engine::RigidBody>();
+  _brain = engine::Shared<engine::CameraRig>();
   UseCapsule(*engine::Ref<engine::CapsuleCollider>(Object().Get<engine::CapsuleCollider>()));
   engine::Physics().gravity = engine::kUp * Gravity;
 }
@@ -42,12 +41,13 @@ void RigidbodyMover::SetPosition(Vec3 newPosition) {
 }
 
 float RigidbodyMover::GetSafeCameraYaw(engine::Vec2 moveInput) {
-  if (engine::Shared<engine::CameraRig>().IsBlending()) {
-    if (!_lockedCameraYaw) _lockedCameraYaw = ViewYaw();
-    return *_lockedCameraYaw;
+  if (_brain->IsBlending()) {
+    if (!_isYawLocked) _lockedCameraYaw = _mainCamera.Yaw();
+    _isYawLocked = true;
+    return _lockedCameraYaw;
   }
-  if (!IsSteering(moveInput)) _lockedCameraYaw.reset();
-  return ViewYaw();
+  if (!IsSteering(moveInput)) _isYawLocked = false;
+  return _mainCamera.Yaw();
 }
 
 void RigidbodyMover::OnPhysicsStep() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "character/movers/mover_base.h"
+#include "engine/camera/camera_rig.h"
 #include "engine/physics/rigid_body.h"
 
 namespace character {
@@ -35,7 +34,9 @@ class RigidbodyMover : public MoverBase {
 
  private:
   engine::Ref<engine::RigidBody> _rigidbody;
-  std::optional<float> _lockedCameraYaw;
+  engine::Ref<engine::CameraRig> _brain;
+  float _lockedCameraYaw = 0;
+  bool _isYawLocked = false;
 };
 
 }  // namespace character
