@@ -51,8 +51,8 @@ void AirMovement::LandHard() {
 void AirMovement::TurnIntoFlight() {
   if (!IsSteering(_action->move)) return;
   _targetRotation = HeadingOf(_startInput) + HeadingOf(InputFrame());
-  const float yaw =
-      engine::SmoothDampAngle(HeadingOf(Object().Rotation()), _targetRotation, _angleVel, airControl, engine::Time().delta);
+  const float yaw = engine::SmoothDampAngle(HeadingOf(Object().Rotation()), _targetRotation, _angleVel, airControl,
+                                            engine::Time().delta);
   Object().SetRotation(engine::YawRotation(yaw));
 }
 

@@ -11,7 +11,8 @@ constexpr float kFinishedShare = 0.95f;
 void Roll::OnStartAbility() {
   _animator->CrossFade("Roll", kUsualFade);
   SetCapsuleHeight(capsuleHeightOnRoll);
-  _targetRotation = IsSteering(_action->move) ? HeadingOf(_action->move) + _camera.Yaw() : HeadingOf(Object().Rotation());
+  _targetRotation =
+      IsSteering(_action->move) ? HeadingOf(_action->move) + _camera.Yaw() : HeadingOf(Object().Rotation());
   _rollDirection = engine::YawRotation(_targetRotation) * engine::kForward;
 }
 

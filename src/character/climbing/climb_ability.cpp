@@ -144,8 +144,10 @@ void ClimbAbility::AwaitEnding() {
 
   if (_matchTarget && !_animator->IsMatchingTarget()) {
     _capsule->DisableCollision();
-    _animator->MatchTarget(
-        {.target = {_matchTargetPosition, _matchTargetRotation}, .part = engine::IkGoal::RightFoot, .start = kMatchStart, .end = kMatchEnd});
+    _animator->MatchTarget({.target = {_matchTargetPosition, _matchTargetRotation},
+                            .part = engine::IkGoal::RightFoot,
+                            .start = kMatchStart,
+                            .end = kMatchEnd});
     _matchTarget = false;
   }
   if (playing.normalizedTime >= _targetNormalizedTime) StopAbility();
@@ -232,7 +234,8 @@ void ClimbAbility::CastShimmy(float& shimmyDistance, float direction) {
   }
 
   const bool ends = shimmyDistance <= sideCastRange * _shimmyMinRatio;
-  if (ends && _localCoordMove.x * direction >= kCornerInput) CornerOut(direction > 0 ? CornerSide::Right : CornerSide::Left);
+  if (ends && _localCoordMove.x * direction >= kCornerInput)
+    CornerOut(direction > 0 ? CornerSide::Right : CornerSide::Left);
 }
 
 bool ClimbAbility::StopsShimmy(float shimmyDistance, bool stopped) const {

@@ -25,8 +25,8 @@ void ClimbUpState::EnterState(ClimbStateContext& context) {
   context.animator->CrossFade(state, kFade);
   // From a free hang the climb has two halves, and it is the second that gets the character up.
   const bool twoHalves = state.find("Hang") != std::string::npos;
-  context.climb->FinishAfterAnimation(twoHalves ? "Hang Climb Up - End" : state, _targetPos, context.transform->Rotation(),
-                                      kNearlyPlayed);
+  context.climb->FinishAfterAnimation(twoHalves ? "Hang Climb Up - End" : state, _targetPos,
+                                      context.transform->Rotation(), kNearlyPlayed);
 }
 
 bool ClimbUpState::FreeToClimb(const ClimbStateContext& context) {

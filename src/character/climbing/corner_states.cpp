@@ -25,7 +25,8 @@ void CornerState::Idle(ClimbStateContext& context) {
   if (!Turning()) context.SetState(context.Idle);
 }
 
-void CornerState::Turn(ClimbStateContext& context, const engine::Pose& target, engine::Ref<engine::Collider> ledge, const std::string& animation) {
+void CornerState::Turn(ClimbStateContext& context, const engine::Pose& target, engine::Ref<engine::Collider> ledge,
+                       const std::string& animation) {
   context.climb->TweenToPose(target.position, target.rotation, cornerDuration, ledge);
   context.animator->CrossFade(animation, kFade);
   _startTime = engine::Time().now;
@@ -33,7 +34,8 @@ void CornerState::Turn(ClimbStateContext& context, const engine::Pose& target, e
 
 void CornerOutState::EnterState(ClimbStateContext& context) {
   if (!CanCornerOut(context)) return Idle(context);
-  Turn(context, {_targetPosition, _targetRotation}, _targetCollider, cornerSide == CornerSide::Left ? leftCornerOut : rightCornerOut);
+  Turn(context, {_targetPosition, _targetRotation}, _targetCollider,
+       cornerSide == CornerSide::Left ? leftCornerOut : rightCornerOut);
 }
 
 bool CornerOutState::CanCornerOut(const ClimbStateContext& context) {
@@ -68,7 +70,8 @@ bool CornerOutState::CanCornerOut(const ClimbStateContext& context) {
 void CornerInState::EnterState(ClimbStateContext& context) {
   if (Turning()) return;
   if (std::abs(context.input.x) <= kFirmInput || !FoundLedge(context)) return context.SetState(context.Idle);
-  Turn(context, context.climb->PoseOnLedge(_targetPoint), _targetPoint.horizontalHit.collider, context.input.x > 0 ? rightCornerIn : leftCornerIn);
+  Turn(context, context.climb->PoseOnLedge(_targetPoint), _targetPoint.horizontalHit.collider,
+       context.input.x > 0 ? rightCornerIn : leftCornerIn);
 }
 
 bool CornerInState::FoundLedge(const ClimbStateContext& context) {

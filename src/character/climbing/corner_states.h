@@ -21,7 +21,8 @@ class CornerState : public ClimbStateBase {
 
  protected:
   bool Turning() const;
-  void Turn(ClimbStateContext& context, const engine::Pose& target, engine::Ref<engine::Collider> ledge, const std::string& animation);
+  void Turn(ClimbStateContext& context, const engine::Pose& target, engine::Ref<engine::Collider> ledge,
+            const std::string& animation);
 
  private:
   double _startTime = 0;

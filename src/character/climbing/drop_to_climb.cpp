@@ -62,7 +62,8 @@ void DropToClimb::UpdateAbility() {
 }
 
 void DropToClimb::Slide() {
-  Object().SetPose(AdvanceBlend({_startPosition, _startRotation}, {_targetPosition, _targetRotation}, _weightPosition, _positionStep));
+  Object().SetPose(AdvanceBlend({_startPosition, _startRotation}, {_targetPosition, _targetRotation}, _weightPosition,
+                                _positionStep));
   _setTransformOnStart = _weightPosition < 1;
 }
 

@@ -23,11 +23,11 @@ class ClimbIK : public engine::Component {
   void RunIK();
   void StopIK();
 
-  void SetRightHandIKTarget(TargetHandIK hand) ;
-  void SetLeftHandIKTarget(TargetHandIK hand) ;
+  void SetRightHandIKTarget(TargetHandIK hand);
+  void SetLeftHandIKTarget(TargetHandIK hand);
   /// Sends the hand towards the point where a hop will end.
-  void SetRightHandJumpEffector(engine::Vec3 position) ;
-  void SetLeftHandJumpEffector(engine::Vec3 position) ;
+  void SetRightHandJumpEffector(engine::Vec3 position);
+  void SetLeftHandJumpEffector(engine::Vec3 position);
 
  protected:
   void OnCreate() override;

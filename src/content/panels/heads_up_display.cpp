@@ -112,6 +112,7 @@ void BuildHeadsUpDisplay(SceneObject& root) {
   display.tagInteractUI = AddPrompt(root);
 
   SceneObject& area = SafeArea(root);
+  display.mobibleLayout = area;
   display.joystickCustom = AddJoystick(area);
   AddActionButtons(area, display);
   AddSideButtons(area, root.Add<otherBtnUI>());

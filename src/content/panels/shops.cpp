@@ -44,8 +44,6 @@ LevelChange AddLevelChange(SceneObject& parent, float textSize) {
 /// The two ways to pay. Returns the button that takes gold.
 template <class Item>
 SceneObject& AddPayButtons(SceneObject& parent, Item& item, void (Item::*buy)()) {
-  item.upgradeDataSO = &GameCatalogs().upgrades;
-
   auto& gold = TextButton(parent, "Buy", {.tone = Tone::Go, .coin = true, .width = kButtonWidth, .height = kTouchSize});
   gold.OnClick().Add(&item, buy);
   item.textCost = TextOf(gold.Object());
@@ -60,6 +58,7 @@ SceneObject& AddPayButtons(SceneObject& parent, Item& item, void (Item::*buy)())
 SpeedShopItem& AddSpeedOffer(SceneObject& row, const SpeedOffer& offer) {
   SceneObject& tile = Well(row, engine::Flow::Column, {.gap = 10, .padding = {12, 14}});
   auto& item = Named(tile, fmt::format("Offer {}", offer.levels)).Add<SpeedShopItem>();
+  item.upgradeDataSO = &GameCatalogs().upgrades;
   item.addLevel = offer.levels;
   item.isTutorial = offer.isTutorial;
 
@@ -80,6 +79,7 @@ SpeedShopItem& AddSpeedOffer(SceneObject& row, const SpeedOffer& offer) {
 
 JumpShopItem& AddJumpOffer(SceneObject& body) {
   auto& item = body.Add<JumpShopItem>();
+  item.upgradeDataSo = &GameCatalogs().upgrades;
   SceneObject& top = Row(body);
   Icon(Showcase(top, {kButtonWidth, 200}, Tone::Sea), "chevron-double-up", 170, CurrentTheme().gold);
 

@@ -91,7 +91,8 @@ void ObjectPool::Recycle(SceneObject& object) {
 }
 
 void ObjectPool::RecycleAll(const Prefab& prefab) {
-  for (const auto& object : GetSpawned(prefab)) {
+  const Objects tempList = GetSpawned(prefab);
+  for (const auto& object : tempList) {
     if (IsSpawned(*object)) Recycle(*object);  // Recycling one copy may have recycled another.
   }
 }

@@ -17,6 +17,6 @@ void BotUpgrade::OnStart() {
       upgradeDataSO->GetValueFixed(catalog::UpgradeType::Speed, engine::Random().Int(kLowestLevel, kHighestLevel + 1));
 }
 
-float BotUpgrade::ErrandBonus() const { return botControl->IsOnErrand() ? SpeedValue : 0; }
+bool BotUpgrade::Applies() const { return botControl->IsOnErrand(); }
 
 }  // namespace game

@@ -14,8 +14,8 @@ class BotUpgrade : public engine::Component {
   const catalog::UpgradeDataSO* upgradeDataSO = nullptr;
   float SpeedValue = 0;
 
-  /// `SpeedValue` while the bot is on an errand, otherwise 0.
-  float ErrandBonus() const;
+  /// The bonus counts only while the bot is on an errand.
+  bool Applies() const;
 
  protected:
   void OnStart() override;
@@ -32,11 +32,15 @@ class BotMovement : public Movement {
     Movement::OnCreate();
     botUpgrade = this->Object().template Get<BotUpgrade>();
   }
-  float SpeedBonus() override { return botUpgrade->ErrandBonus(); }
+  float SpeedBonus() override {
+    isSpeedUp = botUpgrade->Applies();
+    return isSpeedUp ? botUpgrade->SpeedValue : 0;
+  }
   engine::Quat InputFrame() const override { return engine::kNoRotation; }
 
  private:
   engine::Ref<BotUpgrade> botUpgrade;
+  bool isSpeedUp = false;
 };
 
 class BotLocomotion : public BotMovement<character::GroundMovement> {};

@@ -33,6 +33,7 @@ class BotControl : public Carrier {
 
   // For whoever inspects a bot.
   bool showStateInEditor = true;
+  bool showAvoidGizmos = true;
   std::string_view currentStateName = "None";
   engine::Ref<engine::SceneObject> CurrentAvoidTarget;
 

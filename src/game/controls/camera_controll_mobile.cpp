@@ -17,13 +17,19 @@ void CameraControllMobile::OnDisable() {
 }
 
 void CameraControllMobile::OnAfterFrame() {
-  const Vec2 swipe = DetectSwipe() * smoothRotateFactor;
+  DetectSwipe();
   const bool dialogOpen = widgets::MasterUI::Global && widgets::MasterUI::Global->IsShowDialog();
   // Swiping up lowers the pitch, so that the camera looks up.
-  SendToPlayer(character::messages::kLook, dialogOpen ? Vec2(0) : Vec2(swipe.x, -swipe.y));
+  SendToPlayer(character::messages::kLook, dialogOpen ? Vec2(0) : Vec2(deltaSwipeX, -deltaSwipeY));
 }
 
-Vec2 CameraControllMobile::DetectSwipe() {
+void CameraControllMobile::DetectSwipe() {
+  const Vec2 pixels = FollowFinger();
+  deltaSwipeX = pixels.x * smoothRotateFactor;
+  deltaSwipeY = pixels.y * smoothRotateFactor;
+}
+
+Vec2 CameraControllMobile::FollowFinger() {
   // Judged by what is on the screen now, since a finger can also leave while the game is suspended.
   const auto touches = engine::Input().Touches();
   const auto tracked = std::ranges::find(touches, fingerRotateCamId, &engine::Touch::finger);

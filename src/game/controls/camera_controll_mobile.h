@@ -17,10 +17,12 @@ class CameraControllMobile : public PlayerInputSource {
  private:
   static constexpr int kNoFinger = -1;
 
+  void DetectSwipe();
   /// Pixels that the tracked finger has moved in this frame.
-  engine::Vec2 DetectSwipe();
+  engine::Vec2 FollowFinger();
   static bool IsInLookArea(engine::Vec2 pixel);
 
+  float deltaSwipeX = 0, deltaSwipeY = 0;  ///< The look input of this frame.
   engine::Vec2 touchPrevPos{0};
   int fingerRotateCamId = kNoFinger;
 };

@@ -26,6 +26,7 @@ class TagInteractUI : public engine::Component {
 /// The heads-up display: the home panel, with the prompt and the buttons that act on the player.
 class InGameUI : public widgets::ScreenUI {
  public:
+  engine::Ref<engine::SceneObject> mobibleLayout;  ///< Holds the touch controls.
   engine::Ref<TagInteractUI> tagInteractUI;
   engine::Ref<engine::SceneObject> buttonInteract;
   engine::Ref<engine::SceneObject> buttonDrop;

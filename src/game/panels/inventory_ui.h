@@ -39,6 +39,7 @@ class InventoryUI : public widgets::ScreenUI {
   engine::Prefab itemPrefab;
   engine::Ref<engine::SceneObject> content;  ///< The parent of the cells.
   engine::Ref<engine::Text> txtButton;
+  engine::Ref<engine::Text> textPrice;           ///< Optional, and left as it is: the price is shown on the button.
   engine::Event<SkinButtonState> onButtonState;  ///< For the look of the action button.
   std::string keyShow = "show_ads_dialog";
 

@@ -18,7 +18,7 @@ void JumpShopItem::SaveLevel(int level) {
 }
 
 bool JumpShopItem::IsBelowMaximum() const {
-  return currentLevel() < upgradeDataSO->GetData(catalog::UpgradeType::Jump)->maxLevel;
+  return currentLevel() < upgradeDataSo->GetData(catalog::UpgradeType::Jump)->maxLevel;
 }
 
 void JumpShopItem::SetUp() {

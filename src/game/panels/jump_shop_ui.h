@@ -11,6 +11,7 @@ class JumpShopUI;
 class JumpShopItem : public ShopItem {
  public:
   engine::Ref<JumpShopUI> jumpShopUI;
+  const catalog::UpgradeDataSO* upgradeDataSo = nullptr;
   engine::Ref<engine::Text> textJumpValue, textJumpCurrent, textJumpReaching;
   engine::Ref<engine::SceneObject> btnBuy, levelInfoNextr;  ///< Shown, with `btnReward`, below the maximum.
   engine::Ref<engine::SceneObject> levelInforMax;           ///< Shown at it.
@@ -22,6 +23,7 @@ class JumpShopItem : public ShopItem {
   void IncreaseReward();
 
  private:
+  const catalog::UpgradeDataSO& Upgrades() const override { return *upgradeDataSo; }
   int currentLevel() const override;
   void SaveLevel(int level) override;
   bool IsBelowMaximum() const;

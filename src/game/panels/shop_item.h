@@ -10,7 +10,6 @@ namespace game {
 /// Every price and every purchase starts from the level saved at that moment.
 class ShopItem : public engine::Component {
  public:
-  const catalog::UpgradeDataSO* upgradeDataSO = nullptr;
   int addLevel;
   engine::Ref<engine::Text> textCost;
   engine::Ref<engine::SceneObject> btnReward;
@@ -22,6 +21,7 @@ class ShopItem : public engine::Component {
 
   ShopItem(catalog::UpgradeType track, int levels) : addLevel(levels), track_(track) {}
 
+  virtual const catalog::UpgradeDataSO& Upgrades() const = 0;
   virtual int currentLevel() const = 0;
   /// Saves the level and refreshes the shop.
   virtual void SaveLevel(int level) = 0;
@@ -36,7 +36,7 @@ class ShopItem : public engine::Component {
   void HideHand();
 
  private:
-  foundation::Money Price() const { return upgradeDataSO->GetTotalCost(track_, currentLevel(), addLevel); }
+  foundation::Money Price() const { return Upgrades().GetTotalCost(track_, currentLevel(), addLevel); }
 
   catalog::UpgradeType track_;
 };

@@ -11,6 +11,7 @@ class SpeedShopUI;
 class SpeedShopItem : public ShopItem {
  public:
   engine::Ref<SpeedShopUI> speedShopUI;
+  const catalog::UpgradeDataSO* upgradeDataSO = nullptr;
   engine::Ref<engine::Text> textSpeedValue, textSpeedValueIcon, textSpeedCurrent, textSpeedReaching;
 
   SpeedShopItem() : ShopItem(catalog::UpgradeType::Speed, 5) {}
@@ -20,6 +21,7 @@ class SpeedShopItem : public ShopItem {
   void IncreaseReward();
 
  private:
+  const catalog::UpgradeDataSO& Upgrades() const override { return *upgradeDataSO; }
   int currentLevel() const override;
   void SaveLevel(int level) override;
   void OnReward();

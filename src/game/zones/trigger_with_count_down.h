@@ -12,6 +12,7 @@ namespace game {
 class TriggerWithCountDown : public PlayerZone {
  public:
   int countDownTime = 3;
+  float autoDelay = 3;  ///< Seconds; it has no bearing on the countdown.
   engine::Ref<engine::Text> countDownText;
   engine::Ref<engine::SceneObject> countDownZone;  ///< Holds the label.
 
