@@ -17,8 +17,12 @@ constexpr float kLevelNormalY = 0.7f;
 constexpr float kForesightSeconds = 0.45f;
 constexpr float kFarthestForesight = 3;
 constexpr float kNearestForesight = 0.1f;
+/// A fall is looked down in steps this small, so that the edge of a floor cannot slip through between two of them.
+constexpr float kFallStep = 0.5f;
 constexpr float kPrepareTime = 0.12f;
 constexpr float kLowRoofGap = 0.3f;
+
+bool IsLevel(const Hit& surface) { return std::abs(surface.normal.y) >= kLevelNormalY; }
 
 template <class T>
 T Larger(T first, T second) {
@@ -52,12 +56,30 @@ ThirdPersonFollow::Give ThirdPersonFollow::Foresee(Vec3 foot) const {
   Give foreseen;
   const Vec3 way = MoveTowards(kZero, Flat(trailVelocity_) * kForesightSeconds, kFarthestForesight);
   if (glm::length(way) > kNearestForesight) Fit(foot + Normalized(way) * FreeLength(foot, way), kZero, foreseen, {}, 0);
+  foreseen.shortening = std::max(foreseen.shortening, ForeseeFall(foot));
   if (!IsDucking()) return foreseen;
 
   // A camera that has followed its target under a roof stays down until it has come out too.
   const bool targetIsOut = !Physics().Cast(Shape::Point(foot), kUp, cameraDistance, {obstacles, Triggers::Ignore});
   const Give& kept = targetIsOut ? give_ : foreseen;
   return {.drop = kept.drop, .bend = kept.bend};
+}
+
+/// The most that the boom will be shortened on the way down, as by the edge of the floor that the target has left.
+float ThirdPersonFollow::ForeseeFall(Vec3 foot) const {
+  const float fall = std::min(-trailVelocity_.y * kForesightSeconds, kFarthestForesight);
+  if (fall < kFallStep) return 0;
+
+  const Vec3 start{foot.x, trailing_->y, foot.z};
+  const int steps = static_cast<int>(FreeLength(start, kDown * fall) / kFallStep);
+  const Vec3 boom = target->Forward() * -cameraDistance;
+  float shortest = cameraDistance;
+  for (int step = 1; step <= steps; ++step) {
+    const Vec3 pivot = start + kUp * (pivotHeight - give_.drop - step * kFallStep);
+    const std::optional<Hit> hit = Cast(pivot, boom);
+    if (hit && !IsLevel(*hit)) shortest = std::min(shortest, hit->distance);
+  }
+  return cameraDistance - shortest;
 }
 
 /// Whether the boom is bent down, with something just above it.
@@ -98,7 +120,7 @@ Vec3 ThirdPersonFollow::Trail(Vec3 goal, float deltaTime) {
 /// What to add to the boom so that its end slides along the floor or ceiling that it would go through.
 Vec3 ThirdPersonFollow::BendNeeded(Vec3 pivot, Vec3 boom) const {
   const std::optional<Hit> hit = Cast(pivot, boom);
-  if (!hit || std::abs(hit->normal.y) < kLevelNormalY) return kZero;
+  if (!hit || !IsLevel(*hit)) return kZero;
   const Vec3 buried = boom - Normalized(boom) * hit->distance;
   // A ceiling counts as level: the slanted normal at its edge would bend the boom into the floor.
   const Vec3 normal = hit->normal.y < 0 ? kDown : hit->normal;

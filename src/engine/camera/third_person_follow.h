@@ -36,6 +36,7 @@ class ThirdPersonFollow : public VirtualCamera {
 
   void Place(float deltaTime) override;
   Give Foresee(Vec3 foot) const;
+  float ForeseeFall(Vec3 foot) const;
   bool IsDucking() const;
   Boom Fit(Vec3 foot, Vec3 lag, Give& give, const Give& foreseen, float deltaTime) const;
   Vec3 Trail(Vec3 goal, float deltaTime);

@@ -68,6 +68,27 @@ TEST_F(Following, GlidesAsItsTargetWalksThroughATunnelOrBehindAWall) {
   }
 }
 
+TEST_F(Following, GlidesRoundTheEdgeOfAFloorThatItsTargetDropsFrom) {
+  constexpr float kGravity = 15;
+  support::AddBox({-9, 5.9f, -20}, {9, 6.5f, 0});
+  follow.cameraDistance = 10;
+  for (const float speed : {4.0f, 8.0f}) {
+    Vec3 place{0, 6.8f, -2};
+    target.SetPosition(place);
+    Run(2);
+    float fallSpeed = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+      const Vec3 before = Eye();
+      if (place.z > 0.3f) fallSpeed += kGravity * frameTime;
+      place += Vec3{0, -fallSpeed, speed} * frameTime;
+      place.y = std::max(place.y, 0.3f);
+      target.SetPosition(place);
+      Step();
+      ASSERT_LT(glm::distance(Eye(), before), 1.5f) << "speed " << speed << ", frame " << frame;
+    }
+  }
+}
+
 TEST_F(Following, KeepsATargetThatShootsUpInThePicture) {
   for (int frame = 0; frame < 60; ++frame) {
     target.SetPosition(target.Position() + kUp * (45 * frameTime));
