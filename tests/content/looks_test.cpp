@@ -1,5 +1,4 @@
 #include "content/catalogs.h"
-#include "content/ui/theme.h"
 #include "engine/device/device.h"
 #include "engine/graphics/meshing.h"
 #include "engine/graphics/model_library.h"
@@ -12,28 +11,12 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float kCell = 250;
-constexpr int kColumns = 8;
-constexpr int kRows = 6;
+constexpr engine::Color kBackground{1, 0, 1, 1};
 
 class Looks : public support::EngineTest {
  protected:
   const Catalogs& catalogs = GameCatalogs();
 };
-
-engine::Rect CellAt(int index) {
-  const Vec2 corner = Vec2(index % kColumns, kRows - 1 - index / kColumns) * kCell;
-  return {corner, corner + kCell};
-}
-
-void DrawCard(engine::DrawList& list, const engine::Rect& cell, const catalog::ItemSO& item,
-              const engine::Gradient& colors) {
-  list.DrawBox({cell.min + 4.0f, cell.max - 4.0f},
-               {.color = colors.Evaluate(1), .bottomColor = colors.Evaluate(0), .radius = 20});
-  list.DrawPicture({cell.min + Vec2(0, 30), cell.max - Vec2(0, 6)}, item.sprite);
-  list.DrawText({cell.min, cell.min + Vec2(kCell, 44)}, item.displayName,
-                {.size = 26, .outline = {0.12f, ui::CurrentTheme().ink}});
-}
 
 TEST_F(Looks, EveryCreatureFitsItsSlotAndTheDrawingBudget) {
   ASSERT_EQ(catalogs.brainrots.allBrainrot.size(), 36u);
@@ -54,27 +37,24 @@ TEST_F(Looks, EveryCreatureFitsItsSlotAndTheDrawingBudget) {
   }
 }
 
-TEST_F(Looks, TheContactSheetShowsEveryCreatureAndSkin) {
-  engine::CurrentDevice().screenSize = Vec2(kColumns, kRows) * kCell;
-  const engine::Gradient sky{{{0, engine::Color::FromHex(0x3f9df5)}, {1, engine::Color::FromHex(0xd8f4ff)}}};
-  engine::Shared<engine::Overlay>().drawImmediate.Add(&engine::CreateObject("Sheet"), [&](engine::DrawList& list) {
-    list.DrawBox({Vec2(0), engine::CurrentDevice().screenSize}, {.color = ui::CurrentTheme().ink});
-    int index = 0;
-    for (const catalog::BrainrotSO& creature : catalogs.brainrots.allBrainrot) {
-      DrawCard(list, CellAt(index++), creature, *catalogs.rarityColors.GetRarityColor(creature.rarity));
-    }
-    index = (kRows - 1) * kColumns;
-    for (const catalog::SkinData& skin : catalogs.skins.skins) DrawCard(list, CellAt(index++), skin, sky);
+TEST_F(Looks, EveryCreatureAndSkinShowsInItsPortrait) {
+  const engine::Rect frame{Vec2(0), Vec2(128)};
+  engine::CurrentDevice().screenSize = frame.max;
+  engine::Picture portrait;
+  engine::Shared<engine::Overlay>().drawImmediate.Add(&engine::CreateObject("Frame"), [&](engine::DrawList& list) {
+    list.DrawBox(frame, {.color = kBackground});
+    list.DrawPicture(frame, portrait);
   });
 
-  const host::Image sheet = support::TestScreen().Capture();
-  sheet.Save(testing::TempDir() + "tidehaul_contact_sheet.png");
-
-  // A card's own colour is the same all along a row of pixels, so only a portrait can make the middle differ.
-  for (int index = 0; index < std::ssize(catalogs.brainrots.allBrainrot); ++index) {
-    const Vec2 middle = CellAt(index).Centre() + Vec2(0, kCell / 8);
-    EXPECT_NE(sheet.At(middle), sheet.At({CellAt(index).min.x + 8, middle.y})) << index;
-  }
+  support::TestScreen screen;
+  const auto expectShown = [&](const catalog::ItemSO& item) {
+    portrait = item.sprite;
+    const host::Image image = screen.Capture();
+    EXPECT_THAT(image.At(Vec2(2)), support::IsColorNear(kBackground, 0.02f)) << item.id;
+    EXPECT_THAT(image.At(frame.Centre()), testing::Not(support::IsColorNear(kBackground, 0.02f))) << item.id;
+  };
+  std::ranges::for_each(catalogs.brainrots.allBrainrot, expectShown);
+  std::ranges::for_each(catalogs.skins.skins, expectShown);
 }
 
 }  // namespace

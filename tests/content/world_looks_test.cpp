@@ -1,3 +1,5 @@
+#include "art/performance/distance_culling.h"
+#include "character/movers/mover.h"
 #include "content/world/course_plan.h"
 #include "content/world/looks.h"
 #include "engine/core/assets.h"
@@ -21,6 +23,22 @@ TEST_F(WorldLooks, EveryZoneLiesUnderItsOwnSky) {
     const engine::Color off = seen - looks.zones.at(zone.rarity).sky.zenith;
     EXPECT_LT(std::hypot(off.r, off.g, off.b), 0.01f) << catalog::NameOf(zone.rarity);
   }
+}
+
+TEST_F(WorldLooks, ShopSignsAndMotesRestWhileThePlayerIsFarAway) {
+  Play();
+  const engine::Scene& scene = engine::CurrentScene();
+  const engine::SceneObject& sign = *scene.Find<art::ObjDistanceCulling>()->target;
+  const engine::SceneObject& farthest = scene.FindAll<art::ParticleCulling>().back()->Object();
+  const auto& motes = *farthest.Get<engine::ParticleEffect>();
+  Run(1);
+  EXPECT_TRUE(sign.Active());
+  EXPECT_FALSE(motes.IsPlaying());
+
+  Player().Get<character::Mover>()->SetPosition(engine::Flat(farthest.Position()));
+  Run(1);
+  EXPECT_FALSE(sign.Active());
+  EXPECT_TRUE(motes.IsPlaying());
 }
 
 TEST_F(WorldLooks, BothPooledEffectsPlayAndGoBack) {
