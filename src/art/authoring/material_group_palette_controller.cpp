@@ -40,8 +40,8 @@ void MaterialGroupPaletteController::Validate() {
 MaterialGroupPaletteController::Group& MaterialGroupPaletteController::GroupOf(const engine::SharedMaterial& material) {
   const bool byName = groupMode == GroupMode::ByMaterialName;
   for (Group& group : groups) {
-    if (group.material == material || (byName && group.material && group.material->name == material->name))
-      return group;
+    const bool isNamesake = group.material && group.material->name == material->name;
+    if (group.material == material || (byName && isNamesake)) return group;
   }
   return groups.emplace_back(Group{.material = material});
 }

@@ -55,8 +55,9 @@ void ColorPaletteController::SyncToScriptOrder_KeepSelections() {
     return valid ? IndexOf(hexPalette, old[oldIndex]).value_or(0) : 0;
   };
   globalPaletteIndex = newIndex(globalPaletteIndex);
-  for (SlotSetting& setting : perSlot)
+  for (SlotSetting& setting : perSlot) {
     setting.paletteIndex = newIndex(ClampToPalette(setting.paletteIndex, old.size()));
+  }
 
   EnsurePerSlotList();
   ApplyAll(true);

@@ -68,8 +68,9 @@ engine::Routine ParticleCulling::DistanceCheckCoroutine() {
 void ParticleCulling::Show(bool shown) {
   SetAllEnabled(renderers, shown);
   for (const engine::Ref<engine::ParticleEffect>& effect : particleSystems) {
-    if (!effect || effect->IsPlaying() == shown) continue;
-    shown ? effect->Play() : effect->Pause();
+    if (!effect) continue;
+    if (shown && !effect->IsPlaying()) effect->Play();
+    if (!shown && effect->IsPlaying()) effect->Pause();
   }
 }
 

@@ -56,7 +56,7 @@ class ParticleCulling : public DistanceCulling {
   engine::TaskHandle cullingCoroutine;
 };
 
-/// Hides the mesh renderers that were below its object at the start, while that is far away.
+/// Hides the mesh renderers that were below its object at the start, while that is far away. It checks twice a second.
 class MeshDistanceCulling : public DistanceCulling {
  protected:
   void OnStart() override;

@@ -205,9 +205,9 @@ engine::SceneObject& Land::Finish() {
     auto& renderer = object_.AddChild(std::move(name)).Add<engine::MeshRenderer>(mesh.Build());
     renderer.drawDistance = drawDistance;
     renderer.castsShadow = false;
+    return &renderer;
   };
-  addMesh("Props", props, kPropDrawDistance);
-  Tint(*object_.Find("Props")->Get<engine::Renderer>(), engine::Lerp(engine::kWhite, look_.patches, kPropWash));
+  Tint(*addMesh("Props", props, kPropDrawDistance), engine::Lerp(engine::kWhite, look_.patches, kPropWash));
   addMesh("Litter", litter, kLitterDrawDistance);
   return object_;
 }

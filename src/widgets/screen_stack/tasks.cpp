@@ -35,8 +35,9 @@ engine::Routine TaskManager::TaskState::CallWrapper(std::shared_ptr<TaskState> s
 
 void TaskManager::TaskState::Advance() {
   if (coroutine) {
-    if (!coroutine->IsOver()) return;
-    engine::Guarded([this] { coroutine->await_resume(); });
+    const bool hasEnded = coroutine->IsOver();  // Asking is what lets a routine take its step.
+    if (!hasEnded) return;
+    engine::Guarded([this] { coroutine->await_resume(); });  // Logs the exception that ended it, if one did.
     coroutine.reset();
   }
   running = false;
