@@ -9,7 +9,7 @@ namespace {
 constexpr float kWidestCaster = 7;
 constexpr float kFarthest = 50;
 constexpr float kLongestDrop = 8;
-constexpr float kLift = 0.04f;  ///< Keeps it clear of the ground.
+constexpr float kLift = 0.14f;  ///< Keeps it clear of the ground, and of paving that is drawn above the collider.
 constexpr float kRadiusPerWidth = 0.65f;
 constexpr Color kShade = Color::FromHex(0x1a2450, 0.35f);
 
