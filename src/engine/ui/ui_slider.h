@@ -13,7 +13,6 @@ class UiSlider : public UiControl {
   Event<float> onValueChanged;
 
   float Value() const { return value_; }
-  float Maximum() const { return maximum_; }
   /// Limits the value to the range, and raises `onValueChanged` if it differs.
   void SetValue(float value);
   /// An empty range shows an empty bar.

@@ -22,6 +22,7 @@ void ShowLook(bool on, engine::SceneObject& onLook, engine::SceneObject& offLook
 }  // namespace
 
 void SettingUI::OnShow() {
+  preferenceService = SaveDataManager::Global;
   ScreenUI::OnShow();
   SetUp();
   if (!std::exchange(attached_, true)) AttachHandlers();
@@ -37,7 +38,7 @@ void SettingUI::OnHide() {
 }
 
 void SettingUI::SetUp() {
-  const foundation::SettingData saved = SaveDataManager::Global->GetSetting();
+  const foundation::SettingData saved = preferenceService->GetSetting();
   musicEnabled.Set(saved.musicEnabled);
   soundEnabled.Set(saved.sfxEnabled);
   vibrateEnabled.Set(saved.vibrationEnabled);
@@ -53,23 +54,23 @@ void SettingUI::AttachHandlers() {
     });
   };
   attach(musicEnabled, [this](bool on) {
-    SaveDataManager::Global->SetMusic(on);
+    preferenceService->SetMusic(on);
     ToggleNewMusic(on);
     foundation::MasterAudio::Global->SetMusicVolume(on ? 1 : 0);
   });
   attach(soundEnabled, [this](bool on) {
-    SaveDataManager::Global->SetSfx(on);
+    preferenceService->SetSfx(on);
     ToggleNewSound(on);
   });
   attach(vibrateEnabled, [this](bool on) {
-    SaveDataManager::Global->SetVibration(on);
+    preferenceService->SetVibration(on);
     ToggleNewVibration(on);
   });
 }
 
-void SettingUI::ToggleMusic() { musicEnabled.Set(!SaveDataManager::Global->GetMusic()); }
-void SettingUI::ToggleSound() { soundEnabled.Set(!SaveDataManager::Global->GetSfx()); }
-void SettingUI::ToggleVibrate() { vibrateEnabled.Set(!SaveDataManager::Global->GetVibration()); }
+void SettingUI::ToggleMusic() { musicEnabled.Set(!preferenceService->GetMusic()); }
+void SettingUI::ToggleSound() { soundEnabled.Set(!preferenceService->GetSfx()); }
+void SettingUI::ToggleVibrate() { vibrateEnabled.Set(!preferenceService->GetVibration()); }
 
 void SettingUI::ToggleNewMusic(bool on) { ShowLook(on, *musicActive, *musicDisable); }
 void SettingUI::ToggleNewSound(bool on) { ShowLook(on, *soundActive, *soundDisable); }

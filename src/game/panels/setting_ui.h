@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/graphics/text.h"
 #include "engine/ui/ui_slider.h"
+#include "foundation/save/save_data_manager.h"
 #include "services/config/settings_records.h"
 #include "widgets/screen_ui.h"
 
@@ -48,6 +49,7 @@ class SettingUI : public widgets::ScreenUI {
   void ToggleNewSound(bool on);
   void ToggleNewVibration(bool on);
 
+  engine::Ref<foundation::SaveDataManager> preferenceService = foundation::SaveDataManager::Global;
   ObservableBool musicEnabled, soundEnabled, vibrateEnabled;
   bool attached_ = false;
 };
