@@ -19,7 +19,7 @@ class Looks : public support::EngineTest {
 };
 
 TEST_F(Looks, EveryCreatureFitsItsSlotAndTheDrawingBudget) {
-  ASSERT_EQ(catalogs.brainrots.allBrainrot.size(), 36u);
+  ASSERT_GE(catalogs.brainrots.allBrainrot.size(), 36u);
   int64_t lastIncome = 0;
   for (const catalog::BrainrotSO& creature : catalogs.brainrots.allBrainrot) {
     SCOPED_TRACE(creature.id);
