@@ -81,9 +81,11 @@ void Engine::RunGame() {
 
 void Engine::RunPhysicsSteps() {
   const float frameDelta = std::exchange(clocks_.delta, kPhysicsStep);
-  for (clocks_.unstepped += frameDelta; clocks_.unstepped >= kPhysicsStep; clocks_.unstepped -= kPhysicsStep) {
+  clocks_.unstepped += frameDelta;
+  while (clocks_.unstepped >= kPhysicsStep) {
     scene_.Lists().RunPhysicsStep();
     shared_.Run(&System::StepBodies);
+    clocks_.unstepped -= kPhysicsStep;
   }
   clocks_.delta = frameDelta;
 }

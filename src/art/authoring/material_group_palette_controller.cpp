@@ -10,8 +10,8 @@ void MaterialGroupPaletteController::ScanChildren() {
 
   const engine::Search search = includeInactive ? engine::Search::All : engine::Search::ActiveOnly;
   for (engine::Renderer* renderer : (root ? *root : Object()).GetAllInChildren<engine::Renderer>(search)) {
-    if (dynamic_cast<engine::ParticleEffect*>(renderer)) continue;
     const std::vector<engine::SharedMaterial>& materials = renderer->Materials();
+    if (dynamic_cast<engine::ParticleEffect*>(renderer)) continue;
     for (size_t slot = 0; slot < materials.size(); ++slot) {
       if (materials[slot]) GroupOf(materials[slot]).members.push_back({renderer, slot});
     }

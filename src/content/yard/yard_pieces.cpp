@@ -42,9 +42,9 @@ void AddRamp(Station& station, const JsonNode& piece) {
 /// Rises towards +z in so many "steps".
 void AddStairs(Station& station, const JsonNode& piece) {
   const Bounds box = BoxOf(piece);
-  const auto steps = static_cast<float>(piece["steps"].IntegerIn(1, 100));
-  const Vec3 step = box.Size() / steps;
-  for (float i = 0; i < steps; ++i) {
+  const auto steps = piece["steps"].IntegerIn(1, 100);
+  const Vec3 step = box.Size() / static_cast<float>(steps);
+  for (int i = 0; i < steps; ++i) {
     const Vec3 min = box.min + engine::kForward * (step.z * i);
     AddSolidBox(station, {min, min + Vec3(box.Size().x, step.y * (i + 1), step.z)}, piece, LayerOf(piece));
   }
@@ -65,10 +65,11 @@ void AddSpikes(Station& station, const JsonNode& piece) {
   volume.Add<character::DamageTrigger>().DamagePoints = piece["damage"].As<int>();
 
   const Vec3 first = box.min + kSpikeSpacing / 2;
-  for (float x = first.x; x < box.max.x; x += kSpikeSpacing) {
-    for (float z = first.z; z < box.max.z; z += kSpikeSpacing) {
+  const glm::ivec3 counts = glm::ceil((box.max - first) / kSpikeSpacing);
+  for (int column = 0; column < counts.x; ++column) {
+    for (int row = 0; row < counts.z; ++row) {
       station.model.Add({.shape = engine::BlockShape::Cone,
-                         .at = {x, box.Centre().y, z},
+                         .at = {first.x + column * kSpikeSpacing, box.Centre().y, first.z + row * kSpikeSpacing},
                          .size = {kSpikeWidth, box.Size().y, kSpikeWidth},
                          .color = piece["color"].As<Color>()});
     }

@@ -1,5 +1,7 @@
 #include "engine/animation/animation_controller.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/clip_baking.h"
 #include "engine/core/assets.h"
 #include "engine/core/shared.h"
@@ -45,7 +47,7 @@ void AnimationController::BakeClips(std::span<const JsonNode> clipFiles, const J
     clips_[name] = BakeClip(keys, skeleton_);
     for (const auto& [curve, track] : keys.curves) {
       const std::optional<ParameterIndex> index = FindParameter(curve);
-      if (!index) parameters.Fail("a list that has \"" + curve + "\", a curve of the clip \"" + name + "\"");
+      if (!index) parameters.Fail(fmt::format(R"(a list that has "{}", a curve of the clip "{}")", curve, name));
       if (std::ranges::count(curveParameters_, *index) == 0) curveParameters_.push_back(*index);
     }
   }

@@ -16,7 +16,7 @@ std::filesystem::path AssetPath(std::string_view name) {
 }  // namespace
 
 std::filesystem::path FindProgramFolder() {
-  const std::filesystem::path own = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  std::filesystem::path own = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   for (auto folder = own; folder.has_relative_path(); folder = folder.parent_path()) {
     if (std::filesystem::is_directory(folder / "assets")) return folder;
   }

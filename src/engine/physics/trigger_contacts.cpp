@@ -31,7 +31,8 @@ void TriggerContacts::Update(ColliderSet& colliders, const ContactTable& table, 
   for (Collider* visitor : colliders.Visitors()) Seek(*visitor, colliders, table);
   for (Collider* trigger : colliders.MovingTriggers()) Seek(*trigger, colliders, table);
   std::ranges::sort(current_, {}, &Pair::key);
-  current_.erase(std::ranges::unique(current_, {}, &Pair::key).begin(), current_.end());
+  const auto sameKey = [](const Pair& a, const Pair& b) { return a.key == b.key; };
+  current_.erase(std::unique(current_.begin(), current_.end(), sameKey), current_.end());
 
   colliders.EndTriggerCheck();
   Announce();
