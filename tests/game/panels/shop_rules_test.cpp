@@ -25,6 +25,18 @@ TEST_F(ShopRules, APurchaseReportsOnlyTheHighestTenThatItCrosses) {
   EXPECT_THAT(events.To(), ElementsAre("buy_speed_25", "user_speed_40", "buy_speed_6", "buy_speed_1", "user_speed_50"));
 }
 
+TEST_F(ShopRules, TheJumpShopReportsThroughTheSpeedShopsEvents) {
+  ASSERT_GE(HighestLevel(UpgradeType::Jump), 10);
+  foundation::SaveData record = TrainedPlayer(content::GameCatalogs().upgrades.GetTotalCost(UpgradeType::Jump, 9, 1));
+  record.playerData.lvJump = 9;
+  Play({.record = record});
+  events.Clear();
+  Open<JumpShopUI>();
+  Tap("Buy");
+  Tap("JumpShopUI/Close");
+  EXPECT_THAT(events.To(), ElementsAre("speedshop_enter", "buy_speed_1", "user_speed_10", "speedshop_close"));
+}
+
 TEST_F(ShopRules, TheTutorialsOfferEndsTheTutorialOnceAndLosesItsHand) {
   Play();
   Save().AddGold(1'000'000);
@@ -62,6 +74,12 @@ TEST_F(ShopRules, ARewardStartsFromTheLevelSavedWhenItLands) {
   Save().UpgradeSpeed(18);
   WatchAd();
   EXPECT_EQ(Save().GetLevelSpeed(), 23);
+
+  Open<RebirthUI>();
+  Tap("Skip");
+  Save().UpgradeRebirth(1);
+  WatchAd();
+  EXPECT_EQ(Save().GetLevelRebirth(), 2);
 }
 
 TEST_F(ShopRules, ARewardThatLandsAtTheMaximumAddsNothing) {
