@@ -8,21 +8,19 @@ namespace character {
 struct CharacterActions {
   engine::Vec2 move{0};  ///< x is right and y is forward: of the camera for the player, of the world for a bot.
 
-  // Requests, which show for one step of the scheduler.
-  bool jump = false;
-  bool roll = false;
-  bool drop = false;
-  bool crawl = false;
-  bool interact = false;
-  bool attack = false;
-
-  // Held.
-  bool walk = false;
-  bool crouch = false;
-  bool lookAround = false;
-  bool zoom = false;
-  bool hit = false;
-  bool IsCarry = false;
+  // A request shows for one step of the scheduler; a held input for as long as it is held.
+  bool jump = false;        ///< Request.
+  bool walk = false;        ///< Held.
+  bool roll = false;        ///< Request.
+  bool crouch = false;      ///< Held.
+  bool drop = false;        ///< Request.
+  bool crawl = false;       ///< Request.
+  bool interact = false;    ///< Request.
+  bool lookAround = false;  ///< Held.
+  bool zoom = false;        ///< Held.
+  bool attack = false;      ///< Request.
+  bool hit = false;         ///< Set once the character has been hit.
+  bool IsCarry = false;     ///< Held.
 
   // Reserved for a combat layer.
   bool fire = false;

@@ -78,6 +78,16 @@ TEST_F(Movers, FollowTheAnimationWhileRootMotionIsOn) {
   }
 }
 
+TEST_F(Movers, TurnWithTheAnimationWhetherOrNotTheRotationWasAskedFor) {
+  for (const Builder& addBody : {Builder(content::AddCharacterBody), Builder(content::AddRigidCharacterBody)}) {
+    IMover& mover = SpawnIdle(addBody);
+    mover.ApplyRootMotion(engine::kOne, /*applyRotation=*/false);
+    Part<engine::Animator>().Play("Climb.Drop to Ledge Bellow");
+    Run(1.2f);
+    EXPECT_THAT(figure->Forward(), IsNear(-engine::kForward, 0.02f));
+  }
+}
+
 TEST_F(Movers, ARigidBodyRunsJumpsAndIsStoppedByAWall) {
   support::AddBox({-5, 0, 15}, {5, 4, 16});
   Spawn([](auto&) {}, content::AddRigidCharacterBody);

@@ -1,8 +1,10 @@
+#include "content/ui/shell.h"
 #include "engine/ui/canvas.h"
 #include "game/bases/game_control.h"
 #include "game/controls/camera_controll_mobile.h"
 #include "game/controls/joystick_custom.h"
 #include "support/fingers.h"
+#include "widgets/master_ui.h"
 
 namespace game {
 namespace {
@@ -98,6 +100,20 @@ TEST_F(TouchControls, OnlyTheFirstFingerOnTheFreeRightHalfLooksAround) {
   EXPECT_THAT(player.look, IsNear(Vec2(4, -2), 1e-4f));
   swipe.SetEnabled(false);
   EXPECT_EQ(player.look, Vec2(0));
+}
+
+TEST_F(TouchControls, AnOpenDialogHoldsTheLookStill) {
+  class Dialog : public widgets::ScreenUI {};
+  engine::Instantiate(
+      content::PanelRouterPrefab({{"Dialog", [](SceneObject& root) { root.Add<Dialog>().IsModal = true; }}}));
+  widgets::MasterUI::Global->Show<Dialog>();
+  thumb.Press(Vec2(900, 300));
+  thumb.Drag({40, 20});
+  EXPECT_EQ(player.look, Vec2(0));
+
+  widgets::MasterUI::Global->Get<Dialog>()->HideScreen();
+  thumb.Drag({40, 20});
+  EXPECT_THAT(player.look, IsNear(Vec2(4, -2), 1e-4f));
 }
 
 TEST_F(TouchControls, AFingerLiftedDuringAnAdvertisementDoesNotBlockTheLook) {
