@@ -79,8 +79,9 @@ TEST_F(SaveTest, TheThirdStepCompletesTheTutorialForGood) {
 }
 
 TEST_F(SaveTest, ATextThatIsNoRecordIsKeptAndANewGameStarts) {
-  for (const char* text : {"{", "null", "[]", R"({"level":"1"})", R"({"playerData":{"goldStr":"0x10"}})",
-                           R"({"playerData":{"warehouseData":{"maxSlots":1001}}})"}) {
+  for (const char* text :
+       {"{", "null", "[]", R"({"level":"1"})", R"({"playerData":{"goldStr":"0x10"}})",
+        R"({"playerData":{"warehouseData":{"maxSlots":1001}}})", R"({"playerData":{"lvJump":1.5}})"}) {
     EXPECT_TRUE(StartWith(text).GetSaveData() == SaveData::NewGame()) << text;
     EXPECT_EQ(engine::Preferences().GetText("SaveData_v100_damaged"), text);
     EXPECT_THAT(TakeErrors(), SizeIs(1));
@@ -89,13 +90,14 @@ TEST_F(SaveTest, ATextThatIsNoRecordIsKeptAndANewGameStarts) {
 
 TEST_F(SaveTest, MissingMembersAreFilledAndLevelsAreBounded) {
   SaveDataManager& save = StartWith(
-      R"({"playerData":{"lvSpeed":99999999999,"lvJump":-4,"warehouseData":{"maxSlots":3,"slots":[null,"crab"]}},)"
+      R"({"playerData":{"lvSpeed":99999999999,"lvJump":-4,"lvRebirth":99999999999999999999,"warehouseData":{"maxSlots":3,"slots":[null,"crab"]}},)"
       R"("level":2147483647,"tutorialData":{"step":2147483647}})");
   EXPECT_EQ(save.GetSaveData().level, 100'000);
   EXPECT_EQ(save.GetCurrentStep(), 100'000);
   EXPECT_EQ(save.GetGold(), 100);
   EXPECT_EQ(save.GetLevelSpeed(), 100'000);
   EXPECT_EQ(save.GetLevelJump(), 0);
+  EXPECT_EQ(save.GetLevelRebirth(), 100'000);
   EXPECT_THAT(save.GetWarehouse().Slots(), ElementsAre("", "crab", ""));
 }
 

@@ -48,6 +48,16 @@ TEST_F(StateMachineTest, ExitsBeforeEnteringAndIgnoresTheCurrentAndUnknownStates
   EXPECT_THAT(TakeWarnings(), testing::ElementsAre("State foundation::IState not found!"));
 }
 
+TEST_F(StateMachineTest, ALaterStateOfAClassIsTheOneEntered) {
+  std::string second;
+  Add<'a'>();
+  machine.AddState(std::make_unique<Lettered<'a'>>(second));
+  machine.ChangeState<Lettered<'a'>>();
+  EXPECT_TRUE(machine.IsCurrentState<IState>());
+  EXPECT_EQ(diary, "");
+  EXPECT_EQ(second, "+a");
+}
+
 TEST_F(StateMachineTest, AChangeFromInsideAnExitDoesNotRecurse) {
   Add<'a'>().whenLeft = [&] { machine.ChangeState<Lettered<'c'>>(); };
   Add<'b'>();

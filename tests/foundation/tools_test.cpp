@@ -31,6 +31,37 @@ TEST_F(ToolsTest, TheFirstSingletonOfTheLoaderWinsAndSurvivesALoad) {
   EXPECT_THAT(engine::CurrentScene().FindAll<Service>(), testing::SizeIs(1));
 }
 
+TEST_F(ToolsTest, ALaterSceneManagerIsInitialisedWithTheFirstAndThenDestroyed) {
+  struct Manager : BaseManager<Manager> {
+    void Initial(Manager& instanceObject) override { initialisedWith->push_back(&instanceObject); }
+    std::vector<const Manager*>* initialisedWith = nullptr;
+  };
+  std::vector<const Manager*> initialisedWith;
+  const auto make = [&]() -> Manager& {
+    return support::Make<Manager>([&](Manager& made) { made.initialisedWith = &initialisedWith; });
+  };
+  Manager& first = make();
+  const engine::Ref<Manager> copy = make();
+  Step();
+  EXPECT_THAT(initialisedWith, ElementsAre(&first, &first));
+  EXPECT_FALSE(copy);
+  EXPECT_EQ(Manager::InstanceObject.Get(), &first);
+}
+
+TEST_F(ToolsTest, ADelayedFunctionWaitsForGameTimeOrElseOneFrame) {
+  frameTime = 0.0625f;
+  engine::Time().scale = 0.5f;
+  auto& owner = support::Make<engine::Component>();
+  std::vector<int64_t> calledIn;
+  const auto note = [&] { calledIn.push_back(engine::Time().frame); };
+  const int64_t start = engine::Time().frame;
+  ToolUtils::DelayFunction(owner, note, 0.5f);
+  ToolUtils::DelayFunction(owner, note);
+  ToolUtils::DelayFunction(owner, nullptr, 0.1f);
+  Step(20);
+  EXPECT_THAT(calledIn, ElementsAre(start + 1, start + 16));
+}
+
 TEST_F(ToolsTest, TimesAndListsAreConvertedStrictly) {
   EXPECT_EQ(ToolUtils::ConvertIntToTimeString(3909, ":", true, true, true), "01:05:09");
   EXPECT_EQ(ToolUtils::ConvertIntToTimeString(3909, ":", true, false, true), "0109");

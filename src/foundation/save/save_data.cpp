@@ -1,5 +1,7 @@
 #include "foundation/save/save_data.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.h"
@@ -16,8 +18,12 @@ void Read(const JsonNode& node, T& value) {
   value = node.Or(value);
 }
 
+// Any whole number is a level, however far out of bounds: one beyond 64 bits is read as a fraction-free double.
 void ReadLevel(const JsonNode& node, int& level) {
-  level = static_cast<int>(std::clamp<int64_t>(node.Or<int64_t>(level), 0, kHighestLevel));
+  if (!node) return;
+  const double number = node.As<double>();
+  if (number != std::trunc(number)) node.Fail("a whole number");
+  level = static_cast<int>(std::clamp(number, 0.0, double{kHighestLevel}));
 }
 
 std::vector<std::string> ReadTexts(const JsonNode& node) {
