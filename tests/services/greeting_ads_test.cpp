@@ -1,4 +1,5 @@
 #include "foundation/preferences/preference_service.h"
+#include "services/ads/ad_manager.h"
 #include "services/ads/resume_ads_service.h"
 #include "support/services_test.h"
 
@@ -96,6 +97,15 @@ TEST_F(GreetingAds, AReturnFromTheStoreOrFromABannerIsSparedOnce) {
     EXPECT_FALSE(ACardComes());
     LeaveAndReturn();
     EXPECT_TRUE(ACardComes());
+  }
+}
+
+TEST_F(GreetingAds, WhileAdvertisementsAreSwitchedOffNoReturnIsGreeted) {
+  AdManager::AdsDisabled() = true;
+  StartReturningPlayer();
+  for (int i = 0; i < 2; ++i) {
+    LeaveAndReturn();
+    EXPECT_FALSE(ACardComes()) << "return " << i;
   }
 }
 
