@@ -38,10 +38,20 @@ class Warehouse : public support::PlayTest {
 
 TEST_F(Warehouse, FiveBotsGetOtherBasesThanThePlayersWhichVariesAfterTheTutorial) {
   PlayInPeace();
-  EXPECT_THAT(RivalBase().BaseData().EmptySlotCount(), testing::AllOf(testing::Ge(3), testing::Le(7)));
+  GameControl& game = *GameControl::Global;
+  for (const auto& base : game.listBase) {
+    if (base->IsPlayerBase()) continue;
+    const bool isBots = std::ranges::count(game.IndexBaseBot, base->IDwarehouse()) > 0;
+    const int stocked = 10 - base->BaseData().EmptySlotCount();
+    EXPECT_TRUE(isBots ? stocked >= 3 && stocked <= 7 : stocked == 0) << stocked << " in base " << base->IDwarehouse();
+    EXPECT_EQ(base->avaTag->Active(), isBots);
+    for (int slot = 0; slot < 10; ++slot) {
+      EXPECT_EQ(base->BaseData().GetItemAt(slot).empty(), slot >= stocked) << "base " << base->IDwarehouse();
+      EXPECT_EQ(base->Slots()[slot]->Brainrot() != nullptr, slot < stocked) << "base " << base->IDwarehouse();
+    }
+  }
   EXPECT_EQ(Save().GetWarehouse().EmptySlotCount(), 10);
 
-  GameControl& game = *GameControl::Global;
   std::set<int> playersBases;
   for (int draw = 0; draw < 60; ++draw) {
     game.GeneratePlayer(5);
@@ -51,6 +61,13 @@ TEST_F(Warehouse, FiveBotsGetOtherBasesThanThePlayersWhichVariesAfterTheTutorial
     playersBases.insert(game.IndexBasePlayer);
   }
   EXPECT_THAT(playersBases, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6));
+
+  Restart();
+  PlayInPeace(foundation::SaveData::NewGame());
+  for (int draw = 0; draw < 20; ++draw) {
+    GameControl::Global->GeneratePlayer(5);
+    EXPECT_EQ(GameControl::Global->IndexBasePlayer, 4);
+  }
 }
 
 TEST_F(Warehouse, ASlotEarnsWholeMoneyEachSecondAtTheMultiplierOfThatSecond) {

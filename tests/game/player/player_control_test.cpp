@@ -1,5 +1,6 @@
 #include "foundation/events/observer.h"
 #include "game/brainrots/brainrot_interactor.h"
+#include "game/brainrots/brainrot_reward.h"
 #include "game/panels/dead_ui.h"
 #include "support/play_test.h"
 
@@ -86,6 +87,32 @@ TEST_F(PlayerRules, AHitKillsAfterASecondAndTheDeadNeitherSlideNorTake) {
   Run(1);
   EXPECT_THAT(pilot.Position(), IsNear(grave, 0.01f));
   EXPECT_FALSE(TakeWithKey());
+}
+
+TEST_F(PlayerRules, OnlyATakeFromTheWorldIsAnnouncedAndEveryDropIs) {
+  PlayInPeace();
+  int takes = 0;
+  int drops = 0;
+  foundation::Observer::Instance().AddObserver(ObserverKey::CarryWorldBrainrot, {&Player(), [&takes] { ++takes; }});
+  foundation::Observer::Instance().AddObserver(ObserverKey::StopCarryWorldBrainrot, {&Player(), [&drops] { ++drops; }});
+  Control().OnDrop();
+  EXPECT_EQ(drops, 1);
+  EXPECT_FALSE(Control().GetCarry());
+
+  const struct {
+    BrainrotControl* brainrot;
+    int takes;
+  } cases[] = {{RivalBase().Slots()[0]->Brainrot(), 0},
+               {engine::CurrentScene().Find<game::BrainrotReward>()->brainrotControl.Get(), 0},
+               {&Lay("kettle_crab", kOnThePlaza), 1}};
+  for (const auto& [brainrot, expected] : cases) {
+    takes = 0;
+    Control().OnCarry(*brainrot);
+    EXPECT_EQ(takes, expected) << brainrot->brainrotSo->id;
+    Control().OnDrop();
+    EXPECT_EQ(brainrot->GetState(), game::BrainrotState::World);
+  }
+  EXPECT_EQ(drops, 4);
 }
 
 TEST_F(PlayerRules, AHitStartsAnUnfinishedTutorialAgain) {
