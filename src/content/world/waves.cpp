@@ -116,6 +116,7 @@ void AddWaves(const engine::JsonNode& waves, const CoursePlan& plan, std::span<c
     spawner.poolTags.push_back({WavePrefab(model, kind, 2 * plan.halfWidth, run), kind["weight"].Positive()});
     // Building one now finds a mistake in its entry at start-up, not when it is first drawn by lot.
     engine::InstantiateInactive(spawner.poolTags.back().poolObject).Destroy();
+    foundation::ObjectPool::CreatePool(spawner.poolTags.back().poolObject, 0);
   }
   if (spawner.poolTags.empty()) waves["kinds"].Fail("a list of at least one wave");
 

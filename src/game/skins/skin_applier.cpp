@@ -28,9 +28,8 @@ void SkinApplier::OnStart() {
 }
 
 void SkinApplier::ApplySkin(const catalog::SkinData* skin) {
-  if (!skin || !animator) return;
   StopRoutines();
-  StartRoutine(Apply(skin));
+  if (skin && animator) StartRoutine(Apply(skin));
 }
 
 engine::Routine SkinApplier::Apply(const catalog::SkinData* skin) {

@@ -15,7 +15,7 @@ class SkinApplier : public engine::Component {
   bool isPlayer = false;
   engine::LayerMask modelLayer{engine::Layer{0}, engine::Layer{1}};  ///< Empty leaves the model's layer as it is.
 
-  /// Replaces an application that is still running. Does nothing for null.
+  /// Replaces an application that is still running; null only ends that one.
   void ApplySkin(const catalog::SkinData* skin);
   engine::SceneObject* CurrentSkin() const { return currentSkin.Get(); }
 

@@ -19,6 +19,10 @@ void SkinManager::LoadSkin() {
   playerSkin->ApplySkin(skin);
 }
 
+void SkinManager::LoadSkin(SkinApplier& applier, int index) const {
+  if (const SkinData* skin = skinDatabase->GetByIndex(index)) applier.ApplySkin(skin);
+}
+
 bool SkinManager::BuySkin(const SkinData& skin) {
   SaveDataManager& save = *SaveDataManager::Global;
   if (save.IsSkinUnlocked(skin.id) || !save.SubtractGold(skin.goldValue)) return false;

@@ -15,7 +15,8 @@ class SkinManager : public engine::Component {
 
   /// Puts the saved skin on the player. Without one, the default skin becomes the saved one.
   void LoadSkin();
-  void LoadSkin(SkinApplier& applier, int index) const { applier.ApplySkin(skinDatabase->GetByIndex(index)); }
+  /// Does nothing for an index that the catalogue lacks.
+  void LoadSkin(SkinApplier& applier, int index) const;
 
   /// False when the skin is already owned or too dear. Buying does not select it.
   bool BuySkin(const catalog::SkinData& skin);

@@ -57,4 +57,22 @@ TEST_F(Skins, OfTwoChangesInAFrameTheSecondShowsAndRunsOn) {
   EXPECT_NE(thigh.LocalRotation(), before);
 }
 
+TEST_F(Skins, ABareSkinTakesTheModelAwayAndANullOneCallsOffTheChange) {
+  PlayInPeace();
+  game::SkinApplier& applier = *Manager().playerSkin;
+  SkinData bare = Skin(1);
+  bare.prefab = {};
+  bare.skinAvatar = std::make_shared<engine::Avatar>(applier.animator->Controller()->Skeleton());
+
+  applier.ApplySkin(&bare);
+  applier.ApplySkin(nullptr);
+  Step(2);
+  EXPECT_TRUE(Control().model->Children().empty());
+  EXPECT_NE(applier.animator->GetAvatar(), bare.skinAvatar);
+
+  applier.ApplySkin(&bare);
+  Step(2);
+  EXPECT_EQ(applier.animator->GetAvatar(), bare.skinAvatar);
+}
+
 }  // namespace

@@ -71,6 +71,16 @@ TEST_F(Spawner, NamesWhatItsSettingsLackAndSpawnsNothing) {
   EXPECT_EQ(spawner.aliveCount, 0);
 }
 
+TEST_F(Spawner, WeightsOfNothingGiveTheFirstAndAWeightOfNothingIsNeverDrawnAfterIt) {
+  RandomSpawner& spawner = MakeSpawner();
+  const engine::Prefab first = spawner.poolTags.front().poolObject;
+  const engine::Prefab second("Other", [](engine::SceneObject&) {});
+  spawner.poolTags = {{first, 0}, {second, 0}};
+  EXPECT_EQ(spawner.GetRandomPoolTagByWeight(), first);
+  spawner.poolTags = {{first, 0}, {second, 1}};
+  for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(spawner.GetRandomPoolTagByWeight(), second);
+}
+
 using SceneSpawners = support::PlayTest;
 
 TEST_F(SceneSpawners, ARemoteIntervalCountsFromOneSecondUp) {
@@ -123,6 +133,25 @@ TEST_F(SceneSpawners, TheTutorialGetsOnlyTheGentlestWaveAndNoneReachesThePlaza) 
   const std::set<float> all = speedsWithin(60);
   EXPECT_GT(all.size(), 1);
   EXPECT_EQ(*all.begin(), *gentle.begin());
+}
+
+TEST_F(SceneSpawners, AWaveLeavesTheListAtTheEndPointButNotWhenItOnlyReachesItsTarget) {
+  PlayInPeace();
+  game::VaroradSpawner& sea = *game::VaroradSpawner::Global;
+  const float end = engine::CurrentScene().Find<game::EndPoint>()->Object().Position().z;
+
+  sea.TrySpawnOnce();
+  const engine::Ref<engine::SceneObject> ending = sea.tsunamis.back();
+  ending->SetPosition(engine::kForward * (end - 3));
+  sea.TrySpawnOnce();
+  const engine::Ref<engine::SceneObject> stopping = sea.tsunamis.back();
+  stopping->Get<game::AutoForwardMove>()->TargetSetup(CreateObject("Near", stopping->Position() + engine::kForward));
+  Run(2);
+
+  EXPECT_EQ(std::ranges::count(sea.tsunamis, ending), 0);
+  EXPECT_FALSE(ending && ending->ActiveInScene());
+  EXPECT_EQ(std::ranges::count(sea.tsunamis, stopping), 1);
+  EXPECT_FALSE(stopping->ActiveInScene());
 }
 
 }  // namespace
