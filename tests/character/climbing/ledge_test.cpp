@@ -188,6 +188,28 @@ TEST_F(Ledges, HopsInEachDirectionButNotAtNothing) {
   }
 }
 
+TEST_F(Ledges, AJumpAfterAHopToAVanishedLedgeLooksAfreshAndLetsGo) {
+  AddWall();
+  AddHold(0, 4);
+  engine::BoxCollider& next = AddSill(1.5f, 2.5f, 4);
+  content::AddGrabPoints(next, -engine::kForward);
+  Catch(4);
+  frameTime = 0.07f;  // The hop then ends after the time that it must rest before the next.
+  Stick(1, 0);
+  Step(2);
+  Send("OnJump");
+  Step();
+  next.SetEnabled(false);
+  auto& climb = Part<ClimbAbility>();
+  for (int frame = 0; frame < 10 && climb._context.CurrentClimbState == &climb._context.ClimbJump; ++frame) {
+    Send("OnJump");
+    Step();
+  }
+  EXPECT_EQ(climb._context.CurrentClimbState, &climb._context.Idle) << "nothing is left to hop to";
+  Step();
+  EXPECT_FALSE(Doing<ClimbAbility>());
+}
+
 TEST_F(Ledges, LeapsSidewaysFromALedgeThatAllowsIt) {
   AddWall();
   AddHold(0, 4).canFreelyJump = true;
