@@ -1,5 +1,6 @@
 #include "engine/ui/interface.h"
 
+#include "engine/core/guarded.h"
 #include "engine/core/shared.h"
 #include "engine/graphics/overlay.h"
 #include "engine/ui/ui_graphic.h"
@@ -90,7 +91,8 @@ void Interface::DispatchPointers() {
   for (const Touch& touch : Input().Touches()) {
     if (touch.phase == TouchPhase::Began) {
       SceneObject* hit = ElementAt(touch.position);
-      onPress.Raise(hit);
+      // A failing listener must not cost the element its press, nor the other fingers theirs.
+      Guarded([&] { onPress.Raise(hit); });
       router_.Press(touch, hit);
     } else if (touch.phase == TouchPhase::Moved) {
       router_.Move(touch);

@@ -45,9 +45,15 @@ TEST_P(AtFrameRate, JumpsOnceAndLandsOnce) {
 }
 
 TEST_P(AtFrameRate, CrossesATrenchAtFullUpgradeWithoutLeavingTheGroundAndStopsAtAThinWall) {
+  struct Gate : engine::Component {
+    void OnTriggerEnter(engine::Collider&) override { seen += '+'; }
+    void OnTriggerExit(engine::Collider&) override { seen += '-'; }
+    std::string seen;
+  };
   support::AddBox<engine::RampCollider>({-5, 0, 20}, {5, 4, 30});
   support::AddBox({-5, 0, 30}, {5, 4, 40});
   support::AddBox<engine::RampCollider>({-5, 0, 40}, {5, 4, 50}).Object().SetRotation(engine::YawRotation(180));
+  const Gate& gate = support::AddBox({-5, 0, 80}, {5, 3, 80.02f}, engine::ColliderRole::Trigger).Object().Add<Gate>();
   support::AddBox({-5, 0, 100}, {5, 4, 100.02f});
   Spawn([](engine::SceneObject& root) { root.Add<Upgrades>(); });
   Stick(0, 1);
@@ -57,6 +63,7 @@ TEST_P(AtFrameRate, CrossesATrenchAtFullUpgradeWithoutLeavingTheGroundAndStopsAt
   EXPECT_THAT(MeasureVelocity(), IsNear(Vec3(0, 0, 40), 0.05f));
   Run(2);
   EXPECT_NEAR(Position().z, 99.68f, 0.01f);
+  EXPECT_EQ(gate.seen, "+-") << "a thin volume crossed at 40 units a second";
 }
 
 TEST_F(RunAndJump, TheJumpBonusAddsHeight) {

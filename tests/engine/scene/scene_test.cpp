@@ -71,6 +71,28 @@ TEST_F(SceneTest, FramesRunInTheDeclaredOrder) {
   EXPECT_THAT(Read(), ElementsAre("input frame", "mover frame", "rest frame"));
 }
 
+TEST_F(SceneTest, APrefabIsBuiltParentedAndPlacedBeforeItsCreation) {
+  struct Surveyor : Component {
+    void OnCreate() override {
+      parent = Object().Parent();
+      position = Object().Position();
+      childFound = Object().Find("c") != nullptr;
+    }
+    SceneObject* parent = nullptr;
+    Vec3 position = kZero;
+    bool childFound = false;
+  };
+  const Prefab prefab("p", [](SceneObject& root) {
+    root.Add<Surveyor>();
+    root.AddChild("c");
+  });
+  SceneObject& holder = CreateObject("holder", {10, 0, 0});
+  const Surveyor& surveyor = *Instantiate(prefab, {{0, 2, 0}, kNoRotation}, &holder).Get<Surveyor>();
+  EXPECT_EQ(surveyor.parent, &holder);
+  EXPECT_THAT(surveyor.position, IsNear(Vec3(10, 2, 0), 1e-5f));
+  EXPECT_TRUE(surveyor.childFound);
+}
+
 TEST_F(SceneTest, AnInactivePrefabWaitsForItsFirstActivation) {
   const Prefab prefab("p", [&](SceneObject& root) { root.AddChild("c").Add<Witness>(diary, FrameOrder::Default); });
   SceneObject& copy = InstantiateInactive(prefab);

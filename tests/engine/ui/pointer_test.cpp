@@ -61,6 +61,17 @@ TEST_F(PointerTest, AReleaseArrivesWhateverHappenedButOnlyAnUncoveredElementIsCl
   }
 }
 
+TEST_F(PointerTest, AFailingPressListenerCostsNoElementItsTouch) {
+  Shared<Interface>().onPress.Add(&root, [] { throw std::runtime_error("boom"); });
+  Finger second(*this, 1);
+  finger.Press("left");
+  second.Press("right");
+  finger.Lift();
+  second.Lift();
+  EXPECT_THAT(Heard(), ElementsAre("left down", "right down", "left up", "left click", "right up", "right click"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("boom"), testing::HasSubstr("boom")));
+}
+
 TEST_F(PointerTest, AnElementMayBeDestroyedUnderAFinger) {
   finger.Press("left");
   left.Destroy();
