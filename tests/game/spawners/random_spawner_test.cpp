@@ -93,6 +93,36 @@ TEST_F(SceneSpawners, ARemoteIntervalCountsFromOneSecondUp) {
   }
 }
 
+TEST_F(SceneSpawners, TenMinutesOfWavesReuseAFewWaveObjects) {
+  Play({.record = support::TrainedPlayer(),
+        .remoteValues = R"({"show_ads_break": false, "inters_enabled": false, "rating_popup": false})"});
+  frameTime = 0.1f;
+  game::VaroradSpawner& sea = *game::VaroradSpawner::Global;
+  const auto kindOf = [](const engine::SceneObject& wave) { return wave.Get<game::AutoForwardMove>()->speed; };
+  // Of each kind, the pool makes no more waves than are ever out at once.
+  std::map<float, std::vector<engine::Ref<engine::SceneObject>>> made;
+  std::map<float, size_t> mostAtOnce;
+  int launched = 0;
+  for (float seconds = 600; seconds > 0; seconds -= frameTime) {
+    const size_t listed = sea.tsunamis.size();
+    Step();
+    launched += static_cast<int>(std::max(sea.tsunamis.size(), listed) - listed);
+    std::map<float, size_t> out;
+    for (const auto& wave : sea.tsunamis) {
+      auto& kind = made[kindOf(*wave)];
+      if (std::ranges::find(kind, wave) == kind.end()) kind.push_back(wave);
+      mostAtOnce[kindOf(*wave)] = std::max(mostAtOnce[kindOf(*wave)], ++out[kindOf(*wave)]);
+    }
+  }
+  EXPECT_GT(launched, 60);
+  EXPECT_EQ(made.size(), sea.poolTags.size());
+  for (const auto& [kind, waves] : made) {
+    EXPECT_LE(waves.size(), mostAtOnce[kind]) << "waves of speed " << kind;
+    EXPECT_TRUE(std::ranges::all_of(waves, [](const auto& wave) { return static_cast<bool>(wave); }))
+        << "a wave of speed " << kind << " was thrown away";
+  }
+}
+
 TEST_F(SceneSpawners, ABrainrotCountsAgainstItsZoneUntilItIsSold) {
   PlayInPeace();
   auto& zone = *game::BrainrotListManager::Instance->GetZoneSpawnerByRarity(catalog::BrainrotRarity::Epic);
