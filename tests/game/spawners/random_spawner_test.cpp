@@ -4,6 +4,7 @@
 #include "game/spawners/brainrot_zone_spawner.h"
 #include "game/spawners/varorad_spawner.h"
 #include "game/spawners/wave.h"
+#include "services/config/remote_config.h"
 #include "support/play_test.h"
 
 namespace {
@@ -91,6 +92,25 @@ TEST_F(SceneSpawners, ARemoteIntervalCountsFromOneSecondUp) {
     Step();
     EXPECT_NEAR(spawner.currentCountdown, interval, 0.1f) << key;
   }
+}
+
+TEST_F(SceneSpawners, EverySpawnerHasARemoteIntervalAndFiveSecondsSpaceTheWaves) {
+  Play({.record = support::TrainedPlayer(), .remoteValues = R"({"spawn_time_wave": 5})"});
+  std::set<std::string> keys{game::VaroradSpawner::Global->keyConfigTime};
+  for (const auto& zone : game::BrainrotListManager::Instance->zoneSpawners) {
+    keys.insert(zone->keyConfigTime);
+    EXPECT_EQ(services::RemoteConfig().GetInteger(zone->keyConfigTime), 0) << zone->keyConfigTime;
+  }
+  EXPECT_EQ(keys.size(), game::BrainrotListManager::Instance->zoneSpawners.size() + 1);
+  EXPECT_FALSE(keys.contains(""));
+
+  game::VaroradSpawner& sea = *game::VaroradSpawner::Global;
+  std::vector<double> launches;
+  for (size_t listed = sea.tsunamis.size(); launches.size() < 4; Step()) {
+    if (sea.tsunamis.size() > listed) launches.push_back(engine::Time().now);
+    listed = sea.tsunamis.size();
+  }
+  for (size_t i = 1; i < launches.size(); ++i) EXPECT_NEAR(launches[i] - launches[i - 1], 5, 1.5 * frameTime);
 }
 
 TEST_F(SceneSpawners, TenMinutesOfWavesReuseAFewWaveObjects) {
