@@ -143,6 +143,16 @@ TEST_F(SceneSpawners, TenMinutesOfWavesReuseAFewWaveObjects) {
   }
 }
 
+TEST_F(SceneSpawners, AWaveRoarsOnlyWhenSoundEffectsAreOn) {
+  PlayInPeace();
+  for (const bool on : {false, true, false}) {
+    Save().SetSfx(on);
+    game::VaroradSpawner::Global->TrySpawnOnce();
+    Step();
+    EXPECT_EQ(game::VaroradSpawner::Global->tsunamis.back()->Get<game::VaroradObj>()->sfxSource->IsPlaying(), on);
+  }
+}
+
 TEST_F(SceneSpawners, ABrainrotCountsAgainstItsZoneUntilItIsSold) {
   PlayInPeace();
   auto& zone = *game::BrainrotListManager::Instance->GetZoneSpawnerByRarity(catalog::BrainrotRarity::Epic);
