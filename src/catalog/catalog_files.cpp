@@ -37,7 +37,8 @@ std::vector<Item> ReadItems(const JsonNode& file, ItemClass itemClass, const Dre
 UpgradeLevelSODatabase ReadTable(const JsonNode& table) {
   std::vector<UpgradeLevelSO> rows;
   for (const JsonNode& row : table.Items()) {
-    const auto cost = foundation::Money::Parse(row["cost"].As<std::string>());
+    const auto text = row["cost"].As<std::string>();
+    const auto cost = text.empty() ? foundation::Money() : foundation::Money::Parse(text);  // An empty text is 0.
     if (!cost) row["cost"].Fail("decimal digits");
     rows.push_back({ReadLevel(row["level"]), foundation::BigIntegerValue(*cost), row["value"].As<float>()});
   }

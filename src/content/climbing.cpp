@@ -52,15 +52,15 @@ void AddClimbing(SceneObject& root) {
 
   AddLedgeClimbing(root, grabReference);
   AddAbility<character::ShortClimb>(root, priority::kTraversal).shortClimbMask = {layers::kLedge};
-}
 
-void AddAcrobatics(SceneObject& root) {
-  root.Add<character::LedgeJumpInput>();
   auto& drop = AddAbility<character::DropToClimb>(root, priority::kTraversal);
   drop.ClimbLayerMask = {layers::kLedge};
   drop.ObstacleLayerMask = kObstacles;
   drop.holdWalkButtonToDrop = false;  // Touch controls have no such button.
+}
 
+void AddAcrobatics(SceneObject& root) {
+  root.Add<character::LedgeJumpInput>();
   auto& vault = AddAbility<character::Vault>(root, priority::kTraversal);
   vault.vaultMask = {layers::kHurdle};
   vault.capsuleCastDistance = kVaultReach;

@@ -9,9 +9,9 @@ namespace content {
 /// From the edge of a ledge to the feet of whoever hangs there, as the clips have it: away from the wall, and up.
 inline constexpr engine::Vec2 kHangOffset{0.34f, -1.7f};
 
-/// Ladders, and climbs onto whatever is on the ledge layer. All three start from the air.
+/// Ladders, climbs onto whatever is on the ledge layer, which start from the air, and lowering oneself over its edge.
 void AddClimbing(engine::SceneObject& root);
-/// On top of those: hops between ledges, lowering oneself over an edge, vaults, wall runs and pushing.
+/// On top of those: hops between ledges, vaults, wall runs and pushing.
 void AddAcrobatics(engine::SceneObject& root);
 
 }  // namespace content

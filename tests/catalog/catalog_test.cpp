@@ -46,6 +46,26 @@ TEST(UpgradeTracks, ATableChargesForTheLevelsReachedAndHoldsItsLastValue) {
   EXPECT_EQ(tracks.GetValue(Rebirth, 1), 0);
 }
 
+TEST_F(CatalogTest, AnEmptyCostIsNothingAndAnyOtherTextThatIsNoNumberIsRefused) {
+  const auto jumpTrack = [](std::string_view cost) {
+    return ReadUpgrades(JsonNode::Parse(fmt::format(R"([
+      {{"type": "Speed", "baseLevel": 1, "maxLevel": 9, "baseValue": 2, "valueCoefficient": 3, "baseCost": 100,
+        "costCoefficient": 1.5}},
+      {{"type": "Rebirth", "baseLevel": 0, "maxLevel": 3, "levels": []}},
+      {{"type": "Jump", "baseLevel": 1, "maxLevel": 3, "levels": [
+        {{"level": 2, "cost": "{}", "value": 1}}, {{"level": 3, "cost": "40", "value": 2}}]}}])",
+                                                    cost),
+                                        "upgrades.json"));
+  };
+  EXPECT_EQ(jumpTrack("").GetTotalCost(Jump, 1, 2), 40);
+  EXPECT_EQ(jumpTrack("25").GetTotalCost(Jump, 1, 2), 65);
+  for (const char* cost : {" ", "1e3", "0x10"}) {
+    EXPECT_THAT([&] { jumpTrack(cost); },
+                testing::ThrowsMessage<engine::DataError>(HasSubstr("upgrades.json: entry 3: \"levels\"")))
+        << cost;
+  }
+}
+
 TEST_F(CatalogTest, ARarityPickIsEvenWithinTheRarityAndReportsAnEmptyOne) {
   const ListDataSO list = ReadBrainrots(JsonNode::Parse(R"([
     {"id": "a", "name": "A", "rarity": "Rare", "income": 1}, {"id": "b", "name": "B", "rarity": "Epic", "income": 1},

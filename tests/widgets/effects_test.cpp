@@ -100,5 +100,24 @@ TEST(TextExtensions, AccentsGoAndEverythingElseStays) {
   for (const auto& [text, plain] : cases) EXPECT_EQ(TextExtension::RemoveDiacritics(text), plain);
 }
 
+// Musical notes decompose into a head, a stem and flags, which are spacing marks, and must not be put together again.
+TEST(TextExtensions, CharactersExcludedFromCompositionStayApart) {
+  const auto utf8 = [](char32_t beyondTheBasicPlane) {
+    const auto byte = [&](int shift, unsigned lead) {
+      return static_cast<char>(lead | ((beyondTheBasicPlane >> shift) & (lead == 0xF0 ? 0x07 : 0x3F)));
+    };
+    return std::string{byte(18, 0xF0), byte(12, 0x80), byte(6, 0x80), byte(0, 0x80)};
+  };
+  for (const auto& [first, last] : {std::pair<char32_t, char32_t>{0x1D15E, 0x1D164}, {0x1D1BB, 0x1D1C0}}) {
+    for (char32_t excluded = first; excluded <= last; ++excluded) {
+      const std::string plain = TextExtension::RemoveDiacritics(utf8(excluded));
+      EXPECT_EQ(plain.find(utf8(excluded)), std::string::npos) << std::hex << static_cast<uint32_t>(excluded);
+      EXPECT_GE(plain.size(), 8) << std::hex << static_cast<uint32_t>(excluded);
+    }
+  }
+  EXPECT_EQ(TextExtension::RemoveDiacritics(utf8(0x1D15E)), utf8(0x1D157) + utf8(0x1D165));
+  EXPECT_EQ(TextExtension::RemoveDiacritics(utf8(0x1D1C0)), utf8(0x1D1BA) + utf8(0x1D165) + utf8(0x1D16F));
+}
+
 }  // namespace
 }  // namespace widgets

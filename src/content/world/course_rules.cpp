@@ -17,6 +17,13 @@ constexpr float kSpawnMargin = 2;  ///< From the rim of a trench.
 constexpr float kNameZoneGap = 2;  ///< Wider than a character, so that one name is gone before the next appears.
 constexpr engine::Vec3 kStartPoint{0, 0, 8};
 
+/// The remote value that, from 1 up, gives a zone's seconds between spawns, as "spawn_time_common".
+std::string IntervalKey(catalog::BrainrotRarity rarity) {
+  std::string key = "spawn_time_" + std::string(catalog::NameOf(rarity));
+  std::ranges::transform(key, key.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  return key;
+}
+
 engine::Bounds Across(const CoursePlan& plan, float from, float to) {
   return {{-plan.halfWidth, kLandBottom, to}, {plan.halfWidth, kFenceHeight, from}};
 }
@@ -57,6 +64,7 @@ void AddZones(const CoursePlan& plan, int cap) {
     SceneObject& object = engine::CreateObject(std::string(catalog::NameOf(zone.rarity)) + " zone");
     game::BrainrotZoneSpawner& spawner = AddBrainrotSpawner(object, zone.rarity, zone.interval);
     spawner.maxAliveObjects = cap;
+    spawner.keyConfigTime = IntervalKey(zone.rarity);
     AddSpawnAreas(spawner, plan, zone);
     registry.zoneSpawners.emplace_back(spawner);
 

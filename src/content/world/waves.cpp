@@ -24,6 +24,7 @@ constexpr float kFlattest = 0.12f;
 constexpr float kSprayDrawDistance = 130;
 constexpr float kFastest = 200;
 constexpr float kOpeningCalm = 320;  ///< No opening wave follows one that is nearer to home than this.
+constexpr const char* kIntervalKey = "spawn_time_wave";  ///< Remote seconds between waves; below 1 keeps the range.
 
 /// Raises the water out of the sea at the start of its run, and lets it collapse into the last trench.
 class Swell : public engine::Component {
@@ -108,6 +109,7 @@ void AddWaves(const engine::JsonNode& waves, const CoursePlan& plan, std::span<c
   const engine::Vec2 interval = ReadInterval(waves["interval"]);
   spawner.minSpawnTime = interval.x;
   spawner.maxSpawnTime = interval.y;
+  spawner.keyConfigTime = kIntervalKey;
   spawner.maxAliveObjects = 0;
   spawner.spawnTransforms = {object.AddChild("Start", engine::kForward * run.to)};
   spawner.endTarget = object.AddChild("Target");

@@ -20,7 +20,9 @@ std::string WithoutNonSpacingMarks(std::string_view text) {
   std::erase_if(characters, [](auto character) { return utf8proc_category(character) == UTF8PROC_CATEGORY_MN; });
   const utf8proc_ssize_t count = std::ssize(characters);
   characters.push_back(0);  // The text is encoded in place, and needs room for a terminator.
-  const utf8proc_ssize_t bytes = utf8proc_reencode(characters.data(), count, UTF8PROC_COMPOSE);
+  // Without the stability flag, the library composes again the few characters that are excluded from composition.
+  const utf8proc_ssize_t bytes =
+      utf8proc_reencode(characters.data(), count, static_cast<utf8proc_option_t>(UTF8PROC_COMPOSE | UTF8PROC_STABLE));
   return {reinterpret_cast<const char*>(characters.data()), static_cast<size_t>(bytes)};
 }
 

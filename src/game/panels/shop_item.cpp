@@ -11,12 +11,13 @@ namespace game {
 void ShopItem::ShowOffer(engine::Text& current, engine::Text& reaching) {
   current.SetText(std::to_string(currentLevel()));
   reaching.SetText(std::to_string(currentLevel() + addLevel));
-  textCost->SetText(ShortMoney(Price()));
+  shownPrice_ = Price();
+  textCost->SetText(ShortMoney(*shownPrice_));
   if (isTutorial && handTutorial) handTutorial->SetActive(IsTutorialTarget());
 }
 
 bool ShopItem::BuyWithGold() {
-  if (!foundation::SaveDataManager::Global->SubtractGold(Price())) {
+  if (!foundation::SaveDataManager::Global->SubtractGold(shownPrice_ ? *shownPrice_ : Price())) {
     widgets::ToastUIScript::ShowToast("Not enough money!");
     return false;
   }

@@ -7,7 +7,7 @@
 namespace game {
 
 /// One offer of the speed or the jump shop: so many levels, for gold or for an advertisement.
-/// Every price and every purchase starts from the level saved at that moment.
+/// Every purchase starts from the level saved at that moment, and costs what the offer shows.
 class ShopItem : public engine::Component {
  public:
   int addLevel;
@@ -28,7 +28,7 @@ class ShopItem : public engine::Component {
 
   /// Fills in the price, the tutorial's hand and the levels before and after.
   void ShowOffer(engine::Text& current, engine::Text& reaching);
-  /// False, with a toast, when the gold is short.
+  /// Charges the price on show, even if the level has changed since. False, with a toast, when the gold is short.
   bool BuyWithGold();
   void GrantLevels(bool bought);
 
@@ -39,6 +39,7 @@ class ShopItem : public engine::Component {
   foundation::Money Price() const { return Upgrades().GetTotalCost(track_, currentLevel(), addLevel); }
 
   catalog::UpgradeType track_;
+  std::optional<foundation::Money> shownPrice_;  ///< Empty until the offer is first shown.
 };
 
 }  // namespace game

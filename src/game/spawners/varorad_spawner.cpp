@@ -25,7 +25,13 @@ void EndPoint::OnTriggerEnter(engine::Collider& other) {
   if (const auto listed = std::ranges::find(waves, engine::Ref<engine::SceneObject>(wave)); listed != waves.end()) {
     waves.erase(listed);
   }
-  foundation::ObjectPoolExtensions::Recycle(wave);
+  // A wave's mover recycles it as it is switched off. Recycling it here too would hand the pool a copy that it has
+  // just taken back, and the pool destroys what it does not hold.
+  if (wave.Get<AutoForwardMove>()) {
+    wave.SetActive(false);
+  } else {
+    foundation::ObjectPoolExtensions::Recycle(wave);
+  }
 }
 
 }  // namespace game

@@ -74,6 +74,47 @@ TEST_F(BotRules, AFlightEndsInTheShelterTowardsHomeAndLastsUntilTheWaveHasGone) 
   EXPECT_EQ(State(), "BotGetBrainrotState");
 }
 
+TEST_F(BotRules, AFlightThatCannotReachItsShelterEndsAfterTenSecondsOfRunning) {
+  bot->Object().Get<game::BotUpgrade>()->SpeedValue = 0;
+  const float shelter = ShelterZ(3);
+  Put<BotAvoidWaveState>({0, 0, shelter - 1.2f * bot->avoidTimeout * 5.3f});
+  Run(bot->avoidTimeout - 0.2f);
+  EXPECT_EQ(State(), "BotAvoidWaveState");
+  EXPECT_LT(BotPosition().z, shelter - 5);
+  Run(0.4f);
+  EXPECT_EQ(State(), "BotPatrolState");
+}
+
+TEST_F(BotRules, ABotPatrolsForFiveTo39WholeSecondsAndStaysOnThePadForTenTo19) {
+  frameTime = 0.1f;
+  const std::vector<game::BotControl*> bots = engine::CurrentScene().FindAll<game::BotControl>();
+  ASSERT_EQ(bots.size(), 5);
+  // Every bot goes round between its patrol and the pad; one that sets out on an errand is sent to the pad instead.
+  std::map<std::string_view, std::vector<double>> stays;
+  for (game::BotControl* each : bots) each->FSM.ChangeState<game::BotUpgradeSpeedState>();
+  std::vector<std::pair<std::string_view, double>> since(bots.size(), {"BotUpgradeSpeedState", engine::Time().now});
+  while (stays["BotPatrolState"].size() < 100 || stays["BotUpgradeSpeedState"].size() < 100) {
+    Step();
+    for (size_t i = 0; i < bots.size(); ++i) {
+      if (bots[i]->FSM.CurrentStateName() == "BotGetBrainrotState")
+        bots[i]->FSM.ChangeState<game::BotUpgradeSpeedState>();
+      const std::string_view state = bots[i]->FSM.CurrentStateName();
+      if (state == since[i].first) continue;
+      stays[since[i].first].push_back(engine::Time().now - since[i].second);
+      since[i] = {state, engine::Time().now};
+    }
+  }
+  const auto expectWholeSecondsWithin = [&](std::string_view state, int fewest, int most) {
+    for (const double seconds : stays[state]) {
+      EXPECT_GE(seconds, fewest - frameTime) << state;
+      EXPECT_LE(seconds, most + 2 * frameTime) << state;
+      EXPECT_NEAR(seconds, std::round(seconds), 2 * frameTime) << state;
+    }
+  };
+  expectWholeSecondsWithin("BotUpgradeSpeedState", 10, 19);
+  expectWholeSecondsWithin("BotPatrolState", 5, 39);
+}
+
 TEST_F(BotRules, WithoutACheckpointAFlightIsATripHome) {
   SimpleCheckpoint::instance->checkpoint.clear();
   Put<BotAvoidWaveState>(kOnTheCourse);

@@ -1,4 +1,5 @@
 #include "content/catalogs.h"
+#include "game/labels.h"
 #include "game/panels/jump_shop_ui.h"
 #include "game/panels/rebirth_ui.h"
 #include "game/panels/speed_shop_ui.h"
@@ -23,6 +24,24 @@ TEST_F(ShopRules, APurchaseReportsOnlyTheHighestTenThatItCrosses) {
     offer.IncreaseSpeed();
   }
   EXPECT_THAT(events.To(), ElementsAre("buy_speed_25", "user_speed_40", "buy_speed_6", "buy_speed_1", "user_speed_50"));
+}
+
+TEST_F(ShopRules, AnOfferChargesThePriceOnItsButtonWhenTheLevelChangesUnderIt) {
+  const catalog::UpgradeDataSO& upgrades = content::GameCatalogs().upgrades;
+  const foundation::Money gold = *foundation::Money::Parse("1000000000000000");
+  Play({.record = TrainedPlayer(gold)});
+  Save().UpgradeSpeed(30);
+  SpeedShopItem& offer = *Open<SpeedShopUI>().items.at(0);
+  const foundation::Money shown = upgrades.GetTotalCost(UpgradeType::Speed, 30, offer.addLevel);
+  ASSERT_EQ(offer.textCost->GetText(), ShortMoney(shown));
+  ASSERT_NE(upgrades.GetTotalCost(UpgradeType::Speed, 80, offer.addLevel), shown);
+
+  Save().UpgradeSpeed(80);
+  Tap(fmt::format("Offer {}/Buy", offer.addLevel));
+  EXPECT_EQ(Save().GetGold(), gold - shown);
+  EXPECT_EQ(Save().GetLevelSpeed(), 80 + offer.addLevel);
+  EXPECT_EQ(offer.textCost->GetText(),
+            ShortMoney(upgrades.GetTotalCost(UpgradeType::Speed, 80 + offer.addLevel, offer.addLevel)));
 }
 
 TEST_F(ShopRules, TheJumpShopReportsThroughTheSpeedShopsEvents) {

@@ -4,6 +4,7 @@
 #include "game/spawners/brainrot_zone_spawner.h"
 #include "game/spawners/varorad_spawner.h"
 #include "game/spawners/wave.h"
+#include "services/config/remote_config.h"
 #include "support/play_test.h"
 
 namespace {
@@ -90,6 +91,65 @@ TEST_F(SceneSpawners, ARemoteIntervalCountsFromOneSecondUp) {
     spawner.keyConfigTime = key;
     Step();
     EXPECT_NEAR(spawner.currentCountdown, interval, 0.1f) << key;
+  }
+}
+
+TEST_F(SceneSpawners, EverySpawnerHasARemoteIntervalAndFiveSecondsSpaceTheWaves) {
+  Play({.record = support::TrainedPlayer(), .remoteValues = R"({"spawn_time_wave": 5})"});
+  std::set<std::string> keys{game::VaroradSpawner::Global->keyConfigTime};
+  for (const auto& zone : game::BrainrotListManager::Instance->zoneSpawners) {
+    keys.insert(zone->keyConfigTime);
+    EXPECT_EQ(services::RemoteConfig().GetInteger(zone->keyConfigTime), 0) << zone->keyConfigTime;
+  }
+  EXPECT_EQ(keys.size(), game::BrainrotListManager::Instance->zoneSpawners.size() + 1);
+  EXPECT_FALSE(keys.contains(""));
+
+  game::VaroradSpawner& sea = *game::VaroradSpawner::Global;
+  std::vector<double> launches;
+  for (size_t listed = sea.tsunamis.size(); launches.size() < 4; Step()) {
+    if (sea.tsunamis.size() > listed) launches.push_back(engine::Time().now);
+    listed = sea.tsunamis.size();
+  }
+  for (size_t i = 1; i < launches.size(); ++i) EXPECT_NEAR(launches[i] - launches[i - 1], 5, 1.5 * frameTime);
+}
+
+TEST_F(SceneSpawners, TenMinutesOfWavesReuseAFewWaveObjects) {
+  Play({.record = support::TrainedPlayer(),
+        .remoteValues = R"({"show_ads_break": false, "inters_enabled": false, "rating_popup": false})"});
+  frameTime = 0.1f;
+  game::VaroradSpawner& sea = *game::VaroradSpawner::Global;
+  const auto kindOf = [](const engine::SceneObject& wave) { return wave.Get<game::AutoForwardMove>()->speed; };
+  // Of each kind, the pool makes no more waves than are ever out at once.
+  std::map<float, std::vector<engine::Ref<engine::SceneObject>>> made;
+  std::map<float, size_t> mostAtOnce;
+  int launched = 0;
+  for (float seconds = 600; seconds > 0; seconds -= frameTime) {
+    const size_t listed = sea.tsunamis.size();
+    Step();
+    launched += static_cast<int>(std::max(sea.tsunamis.size(), listed) - listed);
+    std::map<float, size_t> out;
+    for (const auto& wave : sea.tsunamis) {
+      auto& kind = made[kindOf(*wave)];
+      if (std::ranges::find(kind, wave) == kind.end()) kind.push_back(wave);
+      mostAtOnce[kindOf(*wave)] = std::max(mostAtOnce[kindOf(*wave)], ++out[kindOf(*wave)]);
+    }
+  }
+  EXPECT_GT(launched, 60);
+  EXPECT_EQ(made.size(), sea.poolTags.size());
+  for (const auto& [kind, waves] : made) {
+    EXPECT_LE(waves.size(), mostAtOnce[kind]) << "waves of speed " << kind;
+    EXPECT_TRUE(std::ranges::all_of(waves, [](const auto& wave) { return static_cast<bool>(wave); }))
+        << "a wave of speed " << kind << " was thrown away";
+  }
+}
+
+TEST_F(SceneSpawners, AWaveRoarsOnlyWhenSoundEffectsAreOn) {
+  PlayInPeace();
+  for (const bool on : {false, true, false}) {
+    Save().SetSfx(on);
+    game::VaroradSpawner::Global->TrySpawnOnce();
+    Step();
+    EXPECT_EQ(game::VaroradSpawner::Global->tsunamis.back()->Get<game::VaroradObj>()->sfxSource->IsPlaying(), on);
   }
 }
 
