@@ -60,6 +60,7 @@ void AddRunAndJump(SceneObject& root) {
   AddAbility<character::Locomotion>(root, priority::kLocomotion);
   auto& air = AddAbility<character::AirControlAbility>(root, priority::kAir);
   air.airControl = kAirControlSeconds;
+  air.obstaclesMask = kGroundLayers;  // A jump under a low roof would stand the character up into it.
   air.jumpEffort = sounds::kJumpEffort;
   air.hardLandClip = sounds::kHardLand;
 

@@ -15,15 +15,15 @@ inline constexpr float kCharacterRadius = 0.3f;
 /// What a character stands on, and what is over its head.
 inline constexpr engine::LayerMask kGroundLayers{layers::kSolid, layers::kLedge, layers::kHurdle};
 
-/// Which ability takes over from which. Those that shrink the capsule outrank a jump, which would stand the character
-/// up into a low ceiling.
+/// Which ability takes over from which. The air outranks every stance: whoever leaves the ground flies, whatever stance
+/// it was in, and no stance begins in mid-air.
 namespace priority {
 inline constexpr int kLocomotion = 0;
 inline constexpr int kStrafe = 10;
-inline constexpr int kAir = 20;
 inline constexpr int kCrouch = 30;
 inline constexpr int kRoll = 40;
 inline constexpr int kCrawl = 50;
+inline constexpr int kAir = 55;
 inline constexpr int kTraversal = 60;  ///< Shared by all climbs and the like, so that none cuts another short.
 inline constexpr int kLookAround = 90;
 inline constexpr int kHit = 100;

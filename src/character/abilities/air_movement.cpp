@@ -1,7 +1,9 @@
 #include "character/abilities/air_movement.h"
 
+#include "character/probe.h"
 #include "engine/core/damping.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 
 namespace character {
 namespace {
@@ -9,8 +11,14 @@ namespace {
 constexpr float kRunningSpeed = 3.5f;  ///< Whoever leaves an edge faster than this flies at the full air speed.
 constexpr float kStandingInput = 0.1f;
 constexpr float kNoticeableLanding = -3;
+constexpr float kWallClearance = 0.9f;  ///< Of the radius, so that a wall beside the character does not count.
 
 }  // namespace
+
+void AirMovement::OnCreate() {
+  MovingAbility::OnCreate();
+  _standingHeight = _capsule->GetCapsuleHeight();
+}
 
 void AirMovement::OnStartAbility() {
   _startInput = _action->move;
@@ -31,6 +39,14 @@ void AirMovement::Fall() {
   const float speed = glm::length(engine::Flat(_mover->GetVelocity()));
   _startSpeed = speed > kRunningSpeed ? speedOnAir : speed;
   OnFell();
+}
+
+bool AirMovement::HasRoomToStand() const {
+  const float height = _capsule->GetCapsuleHeight();
+  if (height >= _standingHeight) return true;
+  const auto above =
+      CapsuleAbove(Object().Position(), height / 2, _standingHeight, _capsule->GetCapsuleRadius() * kWallClearance);
+  return !engine::Physics().FirstOverlap(above, {obstaclesMask, engine::Triggers::Ignore});
 }
 
 void AirMovement::UpdateAbility() {

@@ -17,6 +17,8 @@ class AirMovement : public MovingAbility {
   float speedOnAir = 6;
   float airControl = 0.5f;  ///< Seconds in which the flight follows the stick.
   engine::Event<> OnLanded;
+  /// What must leave room for a character that a stance holds low to stand up and jump. With none, it always may.
+  engine::LayerMask obstaclesMask;
 
   // Kept for hard landings, which no fall leads to at present.
   float heightForHardLand = 3;
@@ -24,10 +26,11 @@ class AirMovement : public MovingAbility {
   engine::SoundClip jumpEffort;
   engine::SoundClip hardLandClip;
 
-  bool ReadyToRun() override { return !_mover->IsGrounded() || _action->jump; }
+  bool ReadyToRun() override { return !_mover->IsGrounded() || (_action->jump && HasRoomToStand()); }
   void UpdateAbility() override;
 
  protected:
+  void OnCreate() override;
   void OnStartAbility() override;
   void OnStopAbility() override;
 
@@ -53,7 +56,10 @@ class AirMovement : public MovingAbility {
   void Jump();
   void Fall();
   void LandHard();
+  /// Whether the capsule, wherever a stance has lowered it, could grow back to its full height.
+  bool HasRoomToStand() const;
 
+  float _standingHeight = 0;
   float _startSpeed = 0;
   engine::Vec2 _inputVel{0};
   float _angleVel = 0;

@@ -1,3 +1,4 @@
+#include "character/abilities/air_control_ability.h"
 #include "character/abilities/crawl.h"
 #include "character/abilities/crouch.h"
 #include "character/abilities/locomotion.h"
@@ -21,7 +22,63 @@ class Stances : public support::SteeredFigureTest {
     return RunUntil([&] { return Position().z > z; });
   }
   float Height() const { return Part<ICapsule>().GetCapsuleHeight(); }
+  bool Shows(std::string_view state) const { return Part<engine::Animator>().CurrentState().Is(state); }
 };
+
+TEST_F(Stances, WhoeverLeavesTheGroundInAStanceFliesStandingAndLandsInItAgain) {
+  // A platform 4 high whose edge is at z = 3.
+  support::AddBox({-3, 0, -3}, {3, 4, 3});
+  const struct {
+    const char* message;
+    std::string_view animation;
+    bool heldOnLanding;
+  } stances[] = {{"OnCrouch", "Crouch", true}, {"OnCrawl", "Crawl", false}, {"OnRoll", "Roll", false}};
+  for (const auto& [message, animation, heldOnLanding] : stances) {
+    SCOPED_TRACE(message);
+    Part<IMover>().SetPosition({0, 4, 0});
+    Stick(0, 0);
+    Run(0.5f);
+    Send(message);
+    Stick(0, 1);
+    ASSERT_TRUE(RunUntil([&] { return Shows(animation) && !Part<engine::Animator>().InTransition(); }));
+
+    ASSERT_TRUE(RunUntil([&] { return Position().y < 3.5f; }));
+    EXPECT_TRUE(Doing<AirControlAbility>());
+    EXPECT_EQ(Height(), content::kCharacterHeight);
+    ASSERT_TRUE(RunUntil([&] { return !Part<engine::Animator>().InTransition(); }));
+    EXPECT_TRUE(Shows("Air.Falling"));
+    EXPECT_GT(Position().y, 1);
+
+    ASSERT_TRUE(RunUntil([&] { return Part<IMover>().IsGrounded(); }));
+    Run(0.3f);
+    EXPECT_EQ(Doing<Crouch>(), heldOnLanding);
+    Send("OnCrouch", false);
+    Run(0.3f);
+  }
+}
+
+TEST_F(Stances, ARunningJumpUnderAHighRoofBumpsItsHeadRatherThanDucking) {
+  AddRoof(2.5f);
+  Stick(0, 1);
+  Run(0.5f);
+  Send("OnJump");
+  Step();
+  for (float time = 0; time < 0.6f; time += frameTime) {
+    Step();
+    ASSERT_TRUE(Doing<AirControlAbility>()) << time;
+    ASSERT_EQ(Height(), content::kCharacterHeight) << time;
+    ASSERT_LT(Position().y, 2.5f - content::kCharacterHeight + 0.01f) << time;
+  }
+}
+
+TEST_F(Stances, ACrouchingFigureJumpsWhereItHasRoomToStand) {
+  Send("OnCrouch");
+  Run(0.5f);
+  ASSERT_TRUE(Doing<Crouch>());
+  Send("OnJump");
+  EXPECT_NEAR(MeasurePeak(), 1.2f, 0.09f);
+  EXPECT_TRUE(Doing<Crouch>()) << "still held on landing";
+}
 
 TEST_F(Stances, ALowRoofKeepsTheFigureCrouchedUntilItIsOutAgain) {
   AddRoof(1.3f);
@@ -45,6 +102,7 @@ TEST_F(Stances, ACrawlerLiesDownFirstAndGetsUpOnlyWhereThereIsRoom) {
   EXPECT_EQ(MeasureVelocity(0.2f).z, 0);
   ASSERT_TRUE(Reach(3));
   Send("OnCrawl");
+  Send("OnJump");
   EXPECT_THAT(MeasureVelocity(1), IsNear(Vec3(0, 0, 2), 0.05f));
 
   ASSERT_TRUE(Reach(9));

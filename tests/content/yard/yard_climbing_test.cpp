@@ -53,6 +53,7 @@ class YardClimbing : public support::EngineTest {
     Run(seconds);
     thumb.Lift();
   }
+  bool Shows(std::string_view state) const { return player->Get<engine::Animator>()->CurrentState().Is(state); }
   void ExpectHangingAt(Vec3 position) {
     Run(1.2f);
     EXPECT_TRUE(Doing<character::ClimbAbility>());
@@ -145,9 +146,57 @@ TEST_F(YardClimbing, TheHouseTheGapAndTheFerryCarryAHangingFigure) {
   ExpectHangingAt({3, 1.8f, -0.6f});
 }
 
+TEST_F(YardClimbing, UnderTheOverhangTheFeetHangFreeWhichShortensHopsAndMakesADropFall) {
+  constexpr Vec2 kStill{0.05f, -1};  // Not quite straight back, which would climb up.
+  const auto hangFrom = [&](float x) {
+    finger.Tap("Drop");
+    Run(1.5f);  // Whatever it let go of is out of reach for a second.
+    GoTo("Overhang", {x, 1.2f, -0.34f});
+    Run(0.5f);
+    ASSERT_TRUE(Doing<character::ClimbAbility>());
+    EXPECT_GT(player->Get<engine::Animator>()->GetFloat("HangWeight"), 0.95f);
+  };
+  const auto hop = [&](Vec2 stick) {
+    thumb.Drag((stick - kStill) * 200.0f);
+    Step(2);
+    const Vec3 start = Position();
+    finger.Tap("Jump");
+    Run(0.6f);
+    const Vec3 end = Position();
+    thumb.Drag((kStill - stick) * 200.0f);
+    Run(0.5f);
+    return end - start;
+  };
+
+  GoTo("Overhang", {-2, 0, -1});
+  Jump(kAhead, 0.1f);
+  ASSERT_TRUE(RunUntil([&] { return Shows("Climb.Hang Climb up"); }));
+  Run(2);
+  EXPECT_NEAR(Position().y, 2.9f, 0.05f) << "pulled up with no stick";
+
+  thumb.Press("Stick");
+  thumb.Drag(kStill * 200.0f);
+  hangFrom(-2.5f);
+  for (const float rise : {0.0f, 0.0f, 0.0f, 0.3f}) {
+    const Vec3 travel = hop({1, 0});
+    EXPECT_THAT(travel, IsNear(Vec3(0.95f, rise, 0), 0.12f)) << "about half as far as from a foothold";
+  }
+
+  hangFrom(-4);
+  hop({-1, 0});
+  EXPECT_LT(Position().x, -4.3f);
+  EXPECT_THAT(hop({-1, 0}), IsNear(engine::kZero, 0.05f)) << "the next is too high above free feet";
+
+  hangFrom(-1.5f);
+  const Vec3 hanging = Position();
+  finger.Tap("Drop");
+  ASSERT_TRUE(RunUntil([&] { return player->Get<character::IMover>()->IsGrounded(); }));
+  EXPECT_THAT(Position(), IsNear(Vec3(hanging.x, 0, hanging.z), 0.15f)) << "down past the ledge below";
+}
+
 TEST_F(YardClimbing, RandomInputNeverLeavesTheFigureStuckOrInsideAWall) {
-  constexpr const char* kStations[] = {"Hurdles",   "Low wall", "High wall", "Tower", "Crate corner",
-                                       "Long wall", "House",    "Hop wall",  "Gap",   "Ferry"};
+  constexpr const char* kStations[] = {"Hurdles",   "Low wall", "High wall", "Overhang", "Tower", "Crate corner",
+                                       "Long wall", "House",    "Hop wall",  "Gap",      "Ferry"};
   constexpr const char* kButtons[] = {"Jump", "Jump", "Jump", "Jump", "Drop", "Grab", "Roll"};
   engine::RandomNumbers random(8);
   const auto insideAWall = [&] {
