@@ -53,10 +53,13 @@ class PlayerController : public engine::Component {
   virtual void CopyActions(CharacterActions& actions) const;
 
   engine::Ref<AbilityScheduler> _scheduler;
+  bool _lookIsMotion = false;  ///< `Look` is a distance for this frame, not a rate.
 
  private:
   /// Leaves the body to the death animation, for good.
   void Die();
+  /// The seconds for which `Look` turns the camera in this frame.
+  float LookSeconds() const;
 
   engine::Ref<Health> _health;
   engine::Ref<IMover> _mover;
