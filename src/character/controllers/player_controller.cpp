@@ -10,7 +10,7 @@ namespace {
 constexpr float _threshold = 0.01f;  ///< The squared length below which a look input turns nothing.
 constexpr float kRecoilReturnTime = 0.2f;
 constexpr float kWholeTurn = 360;
-/// A swipe turns the camera as far as its look input held for one frame at this rate would, at any frame rate.
+/// A swipe turns the camera as far as its look input held for one frame at 60 frames a second.
 constexpr float kSwipeSeconds = 1.0f / 60;
 
 engine::Vec2 VectorOf(const engine::Message& message) {
@@ -87,8 +87,9 @@ void PlayerController::CopyActions(CharacterActions& actions) const {
 void PlayerController::ResetActions() { Jump = Roll = Interact = Crawl = false; }
 
 void PlayerController::OnAfterFrame() {
-  if (glm::dot(Look, Look) >= _threshold && !LockCameraPosition) {
-    const engine::Vec2 turn = Look * CameraTurnSpeedMobile * LookSeconds();
+  const engine::Vec2 rate = LookRate();
+  if (glm::dot(rate, rate) >= _threshold && !LockCameraPosition) {
+    const engine::Vec2 turn = rate * CameraTurnSpeedMobile * engine::Time().delta;
     _cameraTargetYaw += turn.x;
     _cameraTargetPitch += turn.y;
   }
@@ -99,10 +100,12 @@ void PlayerController::OnAfterFrame() {
       engine::EulerRotation({_cameraTargetPitch + CameraAngleOverride, _cameraTargetYaw, 0}));
 }
 
-// While game time stands still, nothing turns.
-float PlayerController::LookSeconds() const {
+// A swipe's distance stands for the rate that would turn as far in one frame at the reference rate. Its turn is then
+// its length, and its dead zone a speed, whatever the frame rate. While game time stands still, nothing turns.
+engine::Vec2 PlayerController::LookRate() const {
   const float frame = engine::Time().delta;
-  return _lookIsMotion && frame > 0 ? kSwipeSeconds : frame;
+  if (frame <= 0) return engine::Vec2(0);
+  return _lookIsMotion ? Look * (kSwipeSeconds / frame) : Look;
 }
 
 float PlayerController::ClampAngle(float angle, float min, float max) {

@@ -38,8 +38,9 @@ TEST_P(AtFrameRate, JumpsOnceAndLandsOnce) {
   Spawn();
   int landings = 0;
   Part<AirControlAbility>().OnLanded.Add(&*figure, [&] { ++landings; });
+  const float standing = Position().y;
   Send("OnJump");
-  EXPECT_NEAR(MeasurePeak(2), 1.2f, 0.09f);
+  EXPECT_NEAR(MeasurePeak(2) - standing, 1.2f, 0.012f);  // Within 1 % at every frame rate.
   EXPECT_EQ(landings, 1);
   EXPECT_TRUE(Doing<Locomotion>());
 }
@@ -68,8 +69,9 @@ TEST_P(AtFrameRate, CrossesATrenchAtFullUpgradeWithoutLeavingTheGroundAndStopsAt
 
 TEST_F(RunAndJump, TheJumpBonusAddsHeight) {
   Spawn([](engine::SceneObject& root) { root.Add<Upgrades>(); });
+  const float standing = Position().y;
   Send("OnJump");
-  EXPECT_NEAR(MeasurePeak(), 3.2f, 0.09f);
+  EXPECT_NEAR(MeasurePeak() - standing, 3.2f, 0.032f);
 }
 
 TEST_F(RunAndJump, TheStickMovesTheFigureThatWayOnTheScreen) {
