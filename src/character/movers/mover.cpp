@@ -54,9 +54,13 @@ void Mover::OnFrame() {
 }
 
 // Under constant gravity the mean of the speeds before and after the step is exact, so that a jump peaks at one
-// height and a fall follows one arc at every frame rate.
+// height and a fall follows one arc at every frame rate. The ground holds up whoever presses on it, so gravity adds
+// nothing then, and a fall off an edge starts at the ground's pressure whatever the frame rate.
 void Mover::ApplyGravity(float deltaTime) {
-  if (_controller->IsGrounded() && _velocity.y < kSlowestLaunch) _velocity.y = kGroundPressure;
+  if (_controller->IsGrounded() && _velocity.y < kSlowestLaunch) {
+    _velocity.y = _stepRise = kGroundPressure;
+    return;
+  }
   const float before = _velocity.y;
   if (UseGravity && _velocity.y < _terminalVelocity) _velocity.y += Gravity * deltaTime;
   _stepRise = (before + _velocity.y) / 2;

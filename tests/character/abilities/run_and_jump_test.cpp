@@ -45,6 +45,15 @@ TEST_P(AtFrameRate, JumpsOnceAndLandsOnce) {
   EXPECT_TRUE(Doing<Locomotion>());
 }
 
+TEST_P(AtFrameRate, FallsAlongOneArc) {
+  Spawn();
+  Part<IMover>().SetPosition({0, 10, 0});
+  Run(0.5f);
+  // From the ground's pressure of 5 units a second, under a gravity of 15: within 1 % of the fall.
+  constexpr float kFall = 5 * 0.5f + 15 * 0.5f * 0.5f / 2;
+  EXPECT_NEAR(Position().y, 10 - kFall, kFall / 100);
+}
+
 TEST_P(AtFrameRate, CrossesATrenchAtFullUpgradeWithoutLeavingTheGroundAndStopsAtAThinWall) {
   struct Gate : engine::Component {
     void OnTriggerEnter(engine::Collider&) override { seen += '+'; }
