@@ -100,7 +100,7 @@ void PlayerController::OnAfterFrame() {
       engine::EulerRotation({_cameraTargetPitch + CameraAngleOverride, _cameraTargetYaw, 0}));
 }
 
-// A swipe's distance stands for the rate that would turn as far in one frame at the reference rate. Its turn is then
+// A swipe's distance stands for the rate that would turn as far in one frame at 60 frames a second. Its turn is then
 // its length, and its dead zone a speed, whatever the frame rate. While game time stands still, nothing turns.
 engine::Vec2 PlayerController::LookRate() const {
   const float frame = engine::Time().delta;
