@@ -57,7 +57,8 @@ void Engine::SendPauseNotices() {
 }
 
 void Engine::AdvanceClocks(float seconds) {
-  clocks_.realDelta = std::clamp(seconds, 0.0f, kLongestFrame);
+  clocks_.measuredDelta = std::max(seconds, 0.0f);
+  clocks_.realDelta = std::min(clocks_.measuredDelta, kLongestFrame);
   clocks_.delta = suspended_ ? 0 : clocks_.realDelta * clocks_.scale;
   clocks_.realNow += clocks_.realDelta;
   clocks_.now += clocks_.delta;

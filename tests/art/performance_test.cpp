@@ -69,6 +69,10 @@ TEST_F(Performance, TheMeterSmoothsRealTimeAndAveragesWhatItRecords) {
   meter.StartRecordFPS();
   Step();
   EXPECT_EQ(meter.GetAverageFPS(), 40);
+
+  frameTime = 0.5f;  // More than a frame may bring of game time.
+  Step(200);
+  EXPECT_EQ(meter.Label(), "500.0 ms (2 fps)");
 }
 
 TEST_F(Performance, ASecondOverlayDestroysItsObject) {

@@ -82,18 +82,19 @@ TEST_F(EngineTest, AFrameRunsItsStepsInOrderAndOnlyNoticesAndPointersWhileSuspen
   EXPECT_THAT(Read(), ElementsAre("begin", "bodies", "bodies", "triggers", "pointers", "animate", "camera", "end"));
 }
 
-TEST_F(EngineTest, ALongFrameCountsAsATenthOfASecond) {
+TEST_F(EngineTest, ALongFrameCountsAsAThirdOfASecondButIsMeasuredInFull) {
   struct Stepper : Component {
     void OnPhysicsStep() override { ++steps; }
     int steps = 0;
   };
   const Stepper& stepper = support::Make<Stepper>();
   Time().scale = 2;
-  for (const float seconds : {5.0f, 0.1f, -1.0f}) {
+  for (const float seconds : {5.0f, 0.25f, -1.0f}) {
     const int stepsBefore = stepper.steps;
     const double before = Time().realNow;
     Engine::Current().RunFrame(seconds);
-    const float counted = std::clamp(seconds, 0.0f, 0.1f);
+    const float counted = std::clamp(seconds, 0.0f, 1.0f / 3);
+    EXPECT_FLOAT_EQ(Time().measuredDelta, std::max(seconds, 0.0f)) << seconds;
     EXPECT_FLOAT_EQ(Time().realDelta, counted) << seconds;
     EXPECT_FLOAT_EQ(Time().delta, counted * 2) << seconds;
     EXPECT_FLOAT_EQ(static_cast<float>(Time().realNow - before), counted) << seconds;

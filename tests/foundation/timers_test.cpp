@@ -31,6 +31,30 @@ TEST_F(TimersTest, IntervalsAndTicksStretchToWholeFramesAndStandStillWithGameTim
   EXPECT_THAT(calls, ElementsAre(11, 11, 22, 22, 133, 133));
 }
 
+TEST_F(TimersTest, AWaitEndsInTheFirstFrameThatReachesItsTimeWhateverTheFrameRate) {
+  support::Make<TickManager>();
+  int ticks = 0;
+  TickManager::OnTick().Add(&owner, [&] { ++ticks; });
+  for (const int rate : {30, 50, 60, 144, 165}) {
+    frameTime = 1.0f / static_cast<float>(rate);
+    calls.clear();
+    ticks = 0;
+    bool done = false;
+    const auto start = static_cast<int>(engine::Time().frame);
+    engine::TaskHandle interval = timers.SetInterval(owner, 1, noteFrame);
+    timers.StartCountdown(owner, 60, nullptr, [&] { done = true; });
+    Step(60 * rate - 1);
+    EXPECT_FALSE(done) << rate;
+    Step();
+    EXPECT_TRUE(done) << rate;
+    std::vector<int> onTheSecond;
+    for (int second = 1; second <= 60; ++second) onTheSecond.push_back(start + second * rate);
+    EXPECT_EQ(calls, onTheSecond) << rate;
+    EXPECT_EQ(ticks, 60) << rate;
+    interval.Cancel();
+  }
+}
+
 TEST_F(TimersTest, ACountdownTicksDownAndCompletesUnlessCancelled) {
   const auto start = [&](int seconds) {
     calls.clear();

@@ -9,12 +9,14 @@ using catalog::BrainrotRarity;
 constexpr double kMinute = 60;
 constexpr const char* kNoAdvertisements = R"({"inters_enabled": false, "show_ads_break": false})";
 
-class Pace : public support::PlayTest {
+/// On the phones that run at 30 frames a second, and on those that run at 60.
+class Pace : public support::PlayTest, public testing::WithParamInterface<int> {
  protected:
-  Pace() { frameTime = 1.0f / 30; }
+  Pace() { frameTime = 1.0f / static_cast<float>(GetParam()); }
 };
+INSTANTIATE_TEST_SUITE_P(Phones, Pace, testing::Values(30, 60));
 
-TEST_F(Pace, AGreedyPlayerReachesANewZoneEveryFewMinutesAndIsRebornWithinHalfAnHour) {
+TEST_P(Pace, AGreedyPlayerReachesANewZoneEveryFewMinutesAndIsRebornWithinHalfAnHour) {
   Play({.remoteValues = kNoAdvertisements});
   support::Robot robot(*this);
   while (robot.diary.rebirths.empty() && engine::Time().now < 30 * kMinute) robot.PlayRound();
@@ -28,14 +30,14 @@ TEST_F(Pace, AGreedyPlayerReachesANewZoneEveryFewMinutesAndIsRebornWithinHalfAnH
   EXPECT_FALSE(broughtHome.contains(BrainrotRarity::Secret));
 }
 
-TEST_F(Pace, ANewPlayerWithPerfectTimingCannotWalkToTheFarZones) {
+TEST_P(Pace, ANewPlayerWithPerfectTimingCannotWalkToTheFarZones) {
   Play({.record = support::TrainedPlayer(), .remoteValues = kNoAdvertisements});
   pilot.patience = 5 * kMinute;
   EXPECT_FALSE(pilot.Take(BrainrotRarity::Legendary));
   EXPECT_EQ(TextOf("Zone name"), "Epic");
 }
 
-TEST_F(Pace, ALateGameRecordFetchesACelestial) {
+TEST_P(Pace, ALateGameRecordFetchesACelestial) {
   foundation::SaveData record = support::TrainedPlayer();
   record.playerData.lvSpeed = 200;
   record.playerData.lvJump = 10;

@@ -3,7 +3,8 @@
 #include <string_view>
 
 /// The messages through which a player's character is controlled. The first two carry a vector, the others a bool;
-/// any of them may carry an `engine::InputValue` instead.
+/// any of them may carry an `engine::InputValue` instead. A look may also come as an `engine::Motion`: a swipe's
+/// distance in this frame, where a vector is a rate.
 namespace character::messages {
 
 inline constexpr std::string_view kMove = "OnMove";

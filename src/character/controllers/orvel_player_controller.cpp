@@ -8,6 +8,7 @@ namespace character {
 void OrvelPlayerController::LegacyInput() {
   Move = {engine::InputAxis("Horizontal"), engine::InputAxis("Vertical")};
   Look = {engine::InputAxis("Mouse X"), engine::InputAxis("Mouse Y")};
+  _lookIsMotion = true;  // The pointer's motion in this frame, as a swipe's.
 }
 
 bool* OrvelPlayerController::ButtonField(std::string_view message) {

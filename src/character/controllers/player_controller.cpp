@@ -10,10 +10,13 @@ namespace {
 constexpr float _threshold = 0.01f;  ///< The squared length below which a look input turns nothing.
 constexpr float kRecoilReturnTime = 0.2f;
 constexpr float kWholeTurn = 360;
+/// A swipe turns the camera as far as its look input held for one frame at 60 frames a second.
+constexpr float kSwipeSeconds = 1.0f / 60;
 
 engine::Vec2 VectorOf(const engine::Message& message) {
-  const auto* value = std::get_if<engine::InputValue>(&message.argument);
-  return value ? value->vector : message.As<engine::Vec2>();
+  if (const auto* value = std::get_if<engine::InputValue>(&message.argument)) return value->vector;
+  if (const auto* motion = std::get_if<engine::Motion>(&message.argument)) return motion->vector;
+  return message.As<engine::Vec2>();
 }
 
 bool IsPressed(const engine::Message& message) {
@@ -46,6 +49,7 @@ void PlayerController::OnMessage(const engine::Message& message) {
     Move = VectorOf(message);
   } else if (message.name == messages::kLook) {
     Look = VectorOf(message);
+    _lookIsMotion = std::holds_alternative<engine::Motion>(message.argument);
   } else if (bool* field = ButtonField(message.name)) {
     *field = IsPressed(message);
   }
@@ -83,8 +87,9 @@ void PlayerController::CopyActions(CharacterActions& actions) const {
 void PlayerController::ResetActions() { Jump = Roll = Interact = Crawl = false; }
 
 void PlayerController::OnAfterFrame() {
-  if (glm::dot(Look, Look) >= _threshold && !LockCameraPosition) {
-    const engine::Vec2 turn = Look * CameraTurnSpeedMobile * engine::Time().delta;
+  const engine::Vec2 rate = LookRate();
+  if (glm::dot(rate, rate) >= _threshold && !LockCameraPosition) {
+    const engine::Vec2 turn = rate * CameraTurnSpeedMobile * engine::Time().delta;
     _cameraTargetYaw += turn.x;
     _cameraTargetPitch += turn.y;
   }
@@ -93,6 +98,14 @@ void PlayerController::OnAfterFrame() {
   if (!CameraFollowTarget) return;
   CameraFollowTarget->SetRotation(
       engine::EulerRotation({_cameraTargetPitch + CameraAngleOverride, _cameraTargetYaw, 0}));
+}
+
+// A swipe's distance stands for the rate that would turn as far in one frame at 60 frames a second. Its turn is then
+// its length, and its dead zone a speed, whatever the frame rate. While game time stands still, nothing turns.
+engine::Vec2 PlayerController::LookRate() const {
+  const float frame = engine::Time().delta;
+  if (frame <= 0) return engine::Vec2(0);
+  return _lookIsMotion ? Look * (kSwipeSeconds / frame) : Look;
 }
 
 float PlayerController::ClampAngle(float angle, float min, float max) {

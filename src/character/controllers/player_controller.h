@@ -16,7 +16,8 @@ class PlayerController : public engine::Component {
   float BottomClamp = -30;
   float CameraAngleOverride = 0;  ///< Added to the clamped pitch.
   engine::Vec2 CameraTurnSpeed{300, 200};
-  engine::Vec2 CameraTurnSpeedMobile{300, 200};  ///< Degrees a second, for a look input of 1.
+  /// Degrees a second, for a held look input of 1. A swipe's look of 1 turns a sixtieth of it, at any frame rate.
+  engine::Vec2 CameraTurnSpeedMobile{300, 200};
   bool LockCameraPosition = false;
   float CurrentRecoil = 0;  ///< Dies away by itself.
 
@@ -53,10 +54,13 @@ class PlayerController : public engine::Component {
   virtual void CopyActions(CharacterActions& actions) const;
 
   engine::Ref<AbilityScheduler> _scheduler;
+  bool _lookIsMotion = false;  ///< `Look` is a distance for this frame, not a rate.
 
  private:
   /// Leaves the body to the death animation, for good.
   void Die();
+  /// `Look` as a held input, of which `CameraTurnSpeedMobile` gives the turn a second.
+  engine::Vec2 LookRate() const;
 
   engine::Ref<Health> _health;
   engine::Ref<IMover> _mover;

@@ -50,12 +50,20 @@ void Mover::OnFrame() {
   ApplyGravity(deltaTime);
   TestGround();
   ForgetUnusedSpeed(deltaTime);
-  if (!UsesRootMotion()) _controller->Move(_velocity * deltaTime);
+  if (!UsesRootMotion()) _controller->Move(Vec3(_velocity.x, _stepRise, _velocity.z) * deltaTime);
 }
 
+// Under constant gravity the mean of the speeds before and after the step is exact, so that a jump peaks at one
+// height and a fall follows one arc at every frame rate. The ground holds up whoever presses on it, so gravity adds
+// nothing then, and a fall off an edge starts at the ground's pressure whatever the frame rate.
 void Mover::ApplyGravity(float deltaTime) {
-  if (_controller->IsGrounded() && _velocity.y < kSlowestLaunch) _velocity.y = kGroundPressure;
+  if (_controller->IsGrounded() && _velocity.y < kSlowestLaunch) {
+    _velocity.y = _stepRise = kGroundPressure;
+    return;
+  }
+  const float before = _velocity.y;
   if (UseGravity && _velocity.y < _terminalVelocity) _velocity.y += Gravity * deltaTime;
+  _stepRise = (before + _velocity.y) / 2;
 }
 
 void Mover::TestGround() {
@@ -89,7 +97,7 @@ void Mover::ForgetUnusedSpeed(float deltaTime) {
 
 void Mover::FollowRootMotion(Vec3 travel) {
   if (!_controller->Enabled()) return _animator->ApplyRootTravel();
-  if (UseGravity) travel.y = _velocity.y * engine::Time().delta;
+  if (UseGravity) travel.y = _stepRise * engine::Time().delta;
   _controller->Move(travel);
 }
 

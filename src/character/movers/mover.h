@@ -40,6 +40,7 @@ class Mover : public MoverBase {
 
   engine::Ref<engine::CharacterCollider> _controller;
   engine::Vec3 _velocity = engine::kZero;
+  float _stepRise = 0;  ///< The vertical speed by which this frame moves: the mean of that before and after gravity.
   float _terminalVelocity = 53;  ///< Gravity leaves alone whatever rises this fast.
   float _timeoutToResetVars = 0;
   std::vector<engine::Hit> groundHits_;

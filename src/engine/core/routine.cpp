@@ -6,12 +6,12 @@ namespace engine {
 
 bool Seconds::IsOver() {
   waited_ += Time().delta;
-  return waited_ >= seconds_;
+  return HasReached(waited_, seconds_);
 }
 
 bool RealSeconds::IsOver() {
-  left_ -= Time().realDelta;
-  return left_ <= 0;
+  waited_ += Time().realDelta;
+  return HasReached(waited_, seconds_);
 }
 
 Routine::~Routine() {

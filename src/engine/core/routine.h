@@ -29,7 +29,8 @@ class NextFrame : public Wait {
   bool IsOver() override { return true; }
 };
 
-/// Game time. What the last frame brings beyond the wait is not carried over.
+/// Game time. It is over in the first frame that brings the time waited to `seconds`; what that frame brings beyond
+/// is not carried over.
 class Seconds : public Wait {
  public:
   explicit Seconds(float seconds) : seconds_(seconds) {}
@@ -37,17 +38,18 @@ class Seconds : public Wait {
 
  private:
   float seconds_;
-  float waited_ = 0;
+  double waited_ = 0;
 };
 
 /// Real time, whatever the time scale.
 class RealSeconds : public Wait {
  public:
-  explicit RealSeconds(float seconds) : left_(seconds) {}
+  explicit RealSeconds(float seconds) : seconds_(seconds) {}
   bool IsOver() override;
 
  private:
-  float left_;
+  float seconds_;
+  double waited_ = 0;
 };
 
 /// Does not wait at all when the condition already holds.

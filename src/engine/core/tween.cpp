@@ -28,7 +28,7 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 
 void Tween::Advance() {
   time_ += realTime_ ? Time().realDelta : Time().delta;
-  for (float before = time_; PlayLoop() && Running(); before = time_) {
+  for (double before = time_; PlayLoop() && Running(); before = time_) {
     stepsDone_ = 0;
     if (++loopsDone_ == loops_) {
       Kill();
@@ -43,11 +43,11 @@ bool Tween::PlayLoop() {
   const bool backwards = mode_ == LoopMode::BackAndForth && loopsDone_ % 2 == 1;
   for (; stepsDone_ < steps_.size() && Running(); ++stepsDone_) {
     const Segment& step = steps_[backwards ? steps_.size() - 1 - stepsDone_ : stepsDone_];
-    const bool finished = time_ >= step.seconds;
-    const float progress = finished ? 1 : time_ / step.seconds;
+    const bool finished = HasReached(time_, step.seconds);
+    const auto progress = finished ? 1 : static_cast<float>(time_ / step.seconds);
     if (step.apply) step.apply(Eased(step.ease, backwards ? 1 - progress : progress));
     if (!finished) return false;
-    time_ -= step.seconds;
+    time_ = std::max(time_ - step.seconds, 0.0);
   }
   return true;
 }

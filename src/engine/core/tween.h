@@ -59,7 +59,7 @@ class Tween : public Referable {
   int loops_ = 1;
   int loopsDone_ = 0;
   size_t stepsDone_ = 0;
-  float time_ = 0;  ///< Seconds into the current step.
+  double time_ = 0;  ///< Seconds into the current step.
   bool realTime_ = false;
 };
 

@@ -13,9 +13,15 @@ struct InputValue {
   bool pressed = false;
 };
 
+/// How far something moved in this frame, such as a finger that swipes. Unlike a held vector it is a distance and not
+/// a rate: whoever turns it into motion does not multiply it by the frame time.
+struct Motion {
+  Vec2 vector{0};
+};
+
 /// A named message to all the components of a scene object, with at most one argument.
 struct Message {
-  using Argument = std::variant<std::monostate, bool, float, Vec2, InputValue>;
+  using Argument = std::variant<std::monostate, bool, float, Vec2, InputValue, Motion>;
 
   std::string_view name;
   Argument argument;

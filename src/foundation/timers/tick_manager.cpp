@@ -22,7 +22,7 @@ void TickManager::OnFrame() {
   const float delta = engine::Time().delta;
   OnTickUpdate().Raise(delta);
   timer += delta;
-  if (timer < timeInterval) return;
+  if (!engine::HasReached(timer, timeInterval)) return;
   timer = 0;
   OnTick().Raise();
 }

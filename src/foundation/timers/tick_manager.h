@@ -21,7 +21,7 @@ class TickManager : public engine::Component {
   void OnFrame() override;
 
  private:
-  float timer = 0;
+  double timer = 0;  ///< Game time since the last `OnTick`.
 };
 
 }  // namespace foundation

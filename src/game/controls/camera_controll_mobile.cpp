@@ -13,14 +13,15 @@ using engine::Vec2;
 
 void CameraControllMobile::OnDisable() {
   fingerRotateCamId = kNoFinger;
-  SendToPlayer(character::messages::kLook, Vec2(0));
+  SendToPlayer(character::messages::kLook, engine::Motion{});
 }
 
 void CameraControllMobile::OnAfterFrame() {
   DetectSwipe();
   const bool dialogOpen = widgets::MasterUI::Global && widgets::MasterUI::Global->IsShowDialog();
-  // Swiping up lowers the pitch, so that the camera looks up.
-  SendToPlayer(character::messages::kLook, dialogOpen ? Vec2(0) : Vec2(deltaSwipeX, -deltaSwipeY));
+  // Swiping up lowers the pitch, so that the camera looks up. The look is this frame's distance, so that a swipe turns
+  // the camera by its length whatever the frame rate.
+  SendToPlayer(character::messages::kLook, engine::Motion{dialogOpen ? Vec2(0) : Vec2(deltaSwipeX, -deltaSwipeY)});
 }
 
 void CameraControllMobile::DetectSwipe() {

@@ -19,7 +19,7 @@ void PlayerInputSource::FindPlayer() {
   if (GameControl::Global) player = GameControl::Global->Player;
 }
 
-void PlayerInputSource::SendToPlayer(std::string_view message, engine::Vec2 value) {
+void PlayerInputSource::SendToPlayer(std::string_view message, engine::Message::Argument value) {
   if (player) player->Send(message, value);
 }
 

@@ -16,7 +16,7 @@ class PlayerInputSource : public engine::Component {
 
   void FindPlayer();
   /// Does nothing while there is no player.
-  void SendToPlayer(std::string_view message, engine::Vec2 value);
+  void SendToPlayer(std::string_view message, engine::Message::Argument value);
 };
 
 }  // namespace game

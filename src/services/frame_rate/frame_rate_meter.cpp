@@ -41,7 +41,7 @@ void FrameRateMeter::OnCreate() {
 }
 
 void FrameRateMeter::OnFrame() {
-  deltaTime += (engine::Time().realDelta - deltaTime) * kSmoothing;
+  deltaTime += (engine::Time().measuredDelta - deltaTime) * kSmoothing;
   if (!isRecordingFPS) return;
   ++nSample;
   sumFPS += GetFPS();

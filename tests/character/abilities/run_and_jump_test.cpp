@@ -38,10 +38,20 @@ TEST_P(AtFrameRate, JumpsOnceAndLandsOnce) {
   Spawn();
   int landings = 0;
   Part<AirControlAbility>().OnLanded.Add(&*figure, [&] { ++landings; });
+  const float standing = Position().y;
   Send("OnJump");
-  EXPECT_NEAR(MeasurePeak(2), 1.2f, 0.09f);
+  EXPECT_NEAR(MeasurePeak(2) - standing, 1.2f, 0.012f);  // Within 1 % at every frame rate.
   EXPECT_EQ(landings, 1);
   EXPECT_TRUE(Doing<Locomotion>());
+}
+
+TEST_P(AtFrameRate, FallsAlongOneArc) {
+  Spawn();
+  Part<IMover>().SetPosition({0, 10, 0});
+  Run(0.5f);
+  // From the ground's pressure of 5 units a second, under a gravity of 15: within 1 % of the fall.
+  constexpr float kFall = 5 * 0.5f + 15 * 0.5f * 0.5f / 2;
+  EXPECT_NEAR(Position().y, 10 - kFall, kFall / 100);
 }
 
 TEST_P(AtFrameRate, CrossesATrenchAtFullUpgradeWithoutLeavingTheGroundAndStopsAtAThinWall) {
@@ -68,8 +78,9 @@ TEST_P(AtFrameRate, CrossesATrenchAtFullUpgradeWithoutLeavingTheGroundAndStopsAt
 
 TEST_F(RunAndJump, TheJumpBonusAddsHeight) {
   Spawn([](engine::SceneObject& root) { root.Add<Upgrades>(); });
+  const float standing = Position().y;
   Send("OnJump");
-  EXPECT_NEAR(MeasurePeak(), 3.2f, 0.09f);
+  EXPECT_NEAR(MeasurePeak() - standing, 3.2f, 0.032f);
 }
 
 TEST_F(RunAndJump, TheStickMovesTheFigureThatWayOnTheScreen) {

@@ -70,6 +70,41 @@ TEST_F(PlayerControllers, TurnTheCameraTargetWithinItsLimits) {
   EXPECT_THAT(lookFor({0, -1}, 1), support::IsNear(Vec2(330, 310), 0.05f));
 }
 
+TEST_F(PlayerControllers, TurnBySwipeDistanceAndByStickTimeAtEveryFrameRate) {
+  engine::SceneObject& target = engine::CreateObject("Target");
+  Spawn([&](engine::SceneObject& root) { root.Get<PlayerController>()->CameraFollowTarget = target; });
+  const auto yaw = [&] { return engine::EulerAngles(target.Rotation()).y; };
+  const auto turnSince = [&](float before) { return std::remainder(yaw() - before, 360.0f); };
+  // Over half a second. The dead zone is a speed: at 144 frames a second a swipe of 4 falls into it frame by frame.
+  const auto swipe = [&](Vec2 look) {
+    const float before = yaw();
+    const auto frames = static_cast<int>(std::lround(0.5f / frameTime));
+    for (int frame = 0; frame < frames; ++frame) {
+      figure->Send("OnLook", engine::Motion{look / static_cast<float>(frames)});
+      Step();
+    }
+    figure->Send("OnLook", engine::Motion{});
+    Step(2);
+    return turnSince(before);
+  };
+  const auto hold = [&](Vec2 look, float seconds) {
+    const float before = yaw();
+    figure->Send("OnLook", look);
+    Run(seconds);
+    figure->Send("OnLook", Vec2(0));
+    Step();
+    return turnSince(before);
+  };
+
+  for (const int rate : {30, 60, 144}) {
+    frameTime = 1.0f / static_cast<float>(rate);
+    EXPECT_NEAR(swipe({4, 0}), 20, 0.01f) << rate;
+    EXPECT_NEAR(swipe({-3.2f, 0}), -16, 0.01f) << rate;
+    EXPECT_EQ(swipe({2, 0}), 0) << rate;
+    EXPECT_NEAR(hold({0.5f, 0}, 0.5f), 75, 0.01f) << rate;
+  }
+}
+
 TEST_F(PlayerControllers, LetGoOfTheBodyAtDeath) {
   Spawn([](engine::SceneObject& root) { root.Add<Health>(); });
   Stick(0, 1);

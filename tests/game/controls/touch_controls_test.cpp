@@ -19,7 +19,8 @@ constexpr Vec2 kBase{200, 150};
 
 struct Receiver : engine::Component {
   void OnMessage(const engine::Message& message) override {
-    (message.name == "OnMove" ? move : look) = message.As<Vec2>();
+    if (message.name == "OnMove") move = message.As<Vec2>();
+    if (message.name == "OnLook") look = message.As<engine::Motion>().vector;
   }
 
   Vec2 move{0};
