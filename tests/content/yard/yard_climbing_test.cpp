@@ -1,3 +1,4 @@
+#include "character/abilities/climb_ladder_ability.h"
 #include "character/abilities/push_ability.h"
 #include "character/abilities/wall_run.h"
 #include "character/ability_scheduler.h"
@@ -117,6 +118,33 @@ TEST_F(YardClimbing, TheHopWallLeadsAlongUpAndOntoItsTop) {
   Run(1);
   Jump({1, 0}, 0.6f);
   ExpectHangingAt({4.9f, 2.6f, -0.6f});
+}
+
+TEST_F(YardClimbing, FeetUnderAHoldThatStandsProudOfItsWallStillReachTheWall) {
+  constexpr float kWall = 0;     // The holds stand 0.25 m in front of it.
+  constexpr float kToes = 0.2f;  // How far the shoe reaches ahead of the ankle.
+  GoTo("Hop wall", {-4, 0, -1});
+  Jump(kAhead);
+  ExpectHangingAt({-4, 1.3f, -0.6f});
+  Run(1);
+  for (const engine::Bone foot : {engine::Bone::FootL, engine::Bone::FootR}) {
+    const float ankle = player->Get<engine::Animator>()->GetBone(foot)->Position().z - station.z;
+    EXPECT_NEAR(kWall - ankle, kToes, 0.07f) << "foot " << static_cast<int>(foot);
+  }
+}
+
+TEST_F(YardClimbing, ARunAlongTheTowerJumpsOntoTheLadderUnlessTheJumpTurnsAwayFromIt) {
+  for (const auto& [stick, grabs] : {std::pair{Vec2(1, -0.35f), false}, {Vec2(1, 0), true}}) {
+    GoTo("Tower", {-3, 0, -0.4f});
+    thumb.Press("Stick");
+    thumb.Drag({200, 0});
+    ASSERT_TRUE(RunUntil([&] { return Position().x > -1.3f; }));
+    thumb.Drag((stick - Vec2(1, 0)) * 200.0f);
+    Step(2);
+    finger.Tap("Jump");
+    EXPECT_EQ(RunUntil([&] { return Doing<character::ClimbLadderAbility>(); }, 1), grabs) << stick.y;
+    thumb.Lift();
+  }
 }
 
 TEST_F(YardClimbing, TheHouseTheGapAndTheFerryCarryAHangingFigure) {
