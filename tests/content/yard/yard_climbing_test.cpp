@@ -147,6 +147,42 @@ TEST_F(YardClimbing, ARunAlongTheTowerJumpsOntoTheLadderUnlessTheJumpTurnsAwayFr
   }
 }
 
+TEST_F(YardClimbing, AFigureThatGripsTheCrateFromTheSideSlidesAndTurnsIntoPlace) {
+  constexpr float kApproachSeconds = 0.12f;
+  const Vec3 grip = engine::CurrentScene().FindNamed("Grip")->Position();
+  GoTo("Crate corner", {2.5f, 0, -0.5f});
+  thumb.Press("Stick");
+  thumb.Drag({-200, 0});
+  ASSERT_TRUE(RunUntil([&] { return Position().x < 0.7f; }));
+  thumb.Lift();
+
+  const auto away = [&] { return glm::distance(engine::Flat(player->Position()), engine::Flat(grip)); };
+  const auto turnLeft = [&] { return std::acos(glm::dot(player->Forward(), engine::kForward)); };
+  const float reach = away() / kApproachSeconds * frameTime * 1.1f + 0.05f;  // The last step snaps into place.
+  const float firstTurn = turnLeft();
+  float lastTurn = firstTurn;
+  int frames = 0;
+  Vec3 last = player->Position();
+  const auto measure = [&] {
+    ++frames;
+    EXPECT_LT(glm::distance(player->Position(), last), reach) << "frame " << frames;
+    last = player->Position();
+  };
+  finger.Press("Grab");
+  measure();
+  finger.Lift();
+  measure();
+  while (away() > 1e-3f && frames < 30) {
+    ASSERT_TRUE(Doing<character::PushAbility>());
+    lastTurn = turnLeft();
+    Step();
+    measure();
+  }
+  EXPECT_LE(frames * frameTime, kApproachSeconds + frameTime);
+  EXPECT_LT(lastTurn, firstTurn * 2 / 3) << "it turns as it slides";
+  EXPECT_THAT(player->Forward(), IsNear(engine::kForward, 1e-3f));
+}
+
 TEST_F(YardClimbing, TheHouseTheGapAndTheFerryCarryAHangingFigure) {
   GoTo("House", {0, 0, -1});
   Jump(kAhead);
