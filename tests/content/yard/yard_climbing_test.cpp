@@ -183,6 +183,25 @@ TEST_F(YardClimbing, AFigureThatGripsTheCrateFromTheSideSlidesAndTurnsIntoPlace)
   EXPECT_THAT(player->Forward(), IsNear(engine::kForward, 1e-3f));
 }
 
+TEST_F(YardClimbing, ACrateLetGoOfLetsGoOfTheHandsToo) {
+  const engine::Animator& animator = *player->Get<engine::Animator>();
+  GoTo("Crate corner", {0, 0, -0.3f});
+  finger.Tap("Grab");
+  Steer(kAhead, 1);
+  finger.Tap("Grab");
+  thumb.Press("Stick");
+  thumb.Drag({200, 0});
+  Run(0.3f);
+  float furthestL = -1, furthestR = -1;  // Ahead of the body, as the walk swings them.
+  for (float time = 0; time < 1.2f; time += frameTime) {
+    Step();
+    furthestL = std::max(furthestL, player->PointToLocal(animator.GetBone(engine::Bone::HandL)->Position()).z);
+    furthestR = std::max(furthestR, player->PointToLocal(animator.GetBone(engine::Bone::HandR)->Position()).z);
+  }
+  EXPECT_GT(furthestL, 0.3f) << "not left reaching back to the crate";
+  EXPECT_GT(furthestR, 0.3f);
+}
+
 TEST_F(YardClimbing, TheHouseTheGapAndTheFerryCarryAHangingFigure) {
   GoTo("House", {0, 0, -1});
   Jump(kAhead);
