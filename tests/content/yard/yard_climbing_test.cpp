@@ -1,3 +1,4 @@
+#include "character/abilities/climb_ladder_ability.h"
 #include "character/abilities/push_ability.h"
 #include "character/abilities/wall_run.h"
 #include "character/ability_scheduler.h"
@@ -117,6 +118,88 @@ TEST_F(YardClimbing, TheHopWallLeadsAlongUpAndOntoItsTop) {
   Run(1);
   Jump({1, 0}, 0.6f);
   ExpectHangingAt({4.9f, 2.6f, -0.6f});
+}
+
+TEST_F(YardClimbing, FeetUnderAHoldThatStandsProudOfItsWallStillReachTheWall) {
+  constexpr float kWall = 0;     // The holds stand 0.25 m in front of it.
+  constexpr float kToes = 0.2f;  // How far the shoe reaches ahead of the ankle.
+  GoTo("Hop wall", {-4, 0, -1});
+  Jump(kAhead);
+  ExpectHangingAt({-4, 1.3f, -0.6f});
+  Run(1);
+  for (const engine::Bone foot : {engine::Bone::FootL, engine::Bone::FootR}) {
+    const float ankle = player->Get<engine::Animator>()->GetBone(foot)->Position().z - station.z;
+    EXPECT_NEAR(kWall - ankle, kToes, 0.07f) << "foot " << static_cast<int>(foot);
+  }
+}
+
+TEST_F(YardClimbing, ARunAlongTheTowerJumpsOntoTheLadderUnlessTheJumpTurnsAwayFromIt) {
+  for (const auto& [stick, grabs] : {std::pair{Vec2(1, -0.35f), false}, {Vec2(1, 0), true}}) {
+    GoTo("Tower", {-3, 0, -0.4f});
+    thumb.Press("Stick");
+    thumb.Drag({200, 0});
+    ASSERT_TRUE(RunUntil([&] { return Position().x > -1.3f; }));
+    thumb.Drag((stick - Vec2(1, 0)) * 200.0f);
+    Step(2);
+    finger.Tap("Jump");
+    EXPECT_EQ(RunUntil([&] { return Doing<character::ClimbLadderAbility>(); }, 1), grabs) << stick.y;
+    thumb.Lift();
+  }
+}
+
+TEST_F(YardClimbing, AFigureThatGripsTheCrateFromTheSideSlidesAndTurnsIntoPlace) {
+  constexpr float kApproachSeconds = 0.12f;
+  const Vec3 grip = engine::CurrentScene().FindNamed("Grip")->Position();
+  GoTo("Crate corner", {2.5f, 0, -0.5f});
+  thumb.Press("Stick");
+  thumb.Drag({-200, 0});
+  ASSERT_TRUE(RunUntil([&] { return Position().x < 0.7f; }));
+  thumb.Lift();
+
+  const auto away = [&] { return glm::distance(engine::Flat(player->Position()), engine::Flat(grip)); };
+  const auto turnLeft = [&] { return std::acos(glm::dot(player->Forward(), engine::kForward)); };
+  const float reach = away() / kApproachSeconds * frameTime * 1.1f + 0.05f;  // The last step snaps into place.
+  const float firstTurn = turnLeft();
+  float lastTurn = firstTurn;
+  int frames = 0;
+  Vec3 last = player->Position();
+  const auto measure = [&] {
+    ++frames;
+    EXPECT_LT(glm::distance(player->Position(), last), reach) << "frame " << frames;
+    last = player->Position();
+  };
+  finger.Press("Grab");
+  measure();
+  finger.Lift();
+  measure();
+  while (away() > 1e-3f && frames < 30) {
+    ASSERT_TRUE(Doing<character::PushAbility>());
+    lastTurn = turnLeft();
+    Step();
+    measure();
+  }
+  EXPECT_LE(frames * frameTime, kApproachSeconds + frameTime);
+  EXPECT_LT(lastTurn, firstTurn * 2 / 3) << "it turns as it slides";
+  EXPECT_THAT(player->Forward(), IsNear(engine::kForward, 1e-3f));
+}
+
+TEST_F(YardClimbing, ACrateLetGoOfLetsGoOfTheHandsToo) {
+  const engine::Animator& animator = *player->Get<engine::Animator>();
+  GoTo("Crate corner", {0, 0, -0.3f});
+  finger.Tap("Grab");
+  Steer(kAhead, 1);
+  finger.Tap("Grab");
+  thumb.Press("Stick");
+  thumb.Drag({200, 0});
+  Run(0.3f);
+  float furthestL = -1, furthestR = -1;  // Ahead of the body, as the walk swings them.
+  for (float time = 0; time < 1.2f; time += frameTime) {
+    Step();
+    furthestL = std::max(furthestL, player->PointToLocal(animator.GetBone(engine::Bone::HandL)->Position()).z);
+    furthestR = std::max(furthestR, player->PointToLocal(animator.GetBone(engine::Bone::HandR)->Position()).z);
+  }
+  EXPECT_GT(furthestL, 0.3f) << "not left reaching back to the crate";
+  EXPECT_GT(furthestR, 0.3f);
 }
 
 TEST_F(YardClimbing, TheHouseTheGapAndTheFerryCarryAHangingFigure) {
