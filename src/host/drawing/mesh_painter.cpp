@@ -141,7 +141,8 @@ MeshPainter::Meshes& MeshPainter::MeshesOf(const engine::SharedModel& model) {
 }
 
 bool MeshPainter::Gathers(const engine::MeshDraw& draw) {
-  if (draw.boneCount > 0 || draw.surface == Surface::Water || draw.twoSided) return false;
+  if (draw.boneCount > 0 || draw.surface == Surface::Tiled || draw.surface == Surface::Water || draw.twoSided)
+    return false;
   if (draw.instanceCount > kMostInstancesGathered) return false;
   const Meshes& meshes = MeshesOf(draw.model);
   const uint32_t indices = meshes.gpu.IndexCount(draw.slot);
