@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <fmt/format.h>
+
 #include <atomic>
+#include <cstdlib>
+#include <filesystem>
 
 #include "game/bases/game_control.h"
 #include "game/bases/warehouse_control.h"
@@ -58,7 +62,8 @@ void HeapOverAnHour(benchmark::State& state) {
 BENCHMARK(HeapOverAnHour)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The player stands at `place`, which is measured from the front of its base unless it lies on the course.
-void FrameWithDrawing(benchmark::State& state, engine::Vec3 place, float turn) {
+/// With TIDEHAUL_BENCH_PICTURES set to a folder, each view also leaves a picture of its last frame there.
+void FrameWithDrawing(benchmark::State& state, std::string_view view, engine::Vec3 place, float turn) {
   LateGameScene scene;
   auto& player = *LateGameScene::Player().Get<game::PlayerControl>();
   const bool onTheCourse = place.z < -40;
@@ -76,17 +81,19 @@ void FrameWithDrawing(benchmark::State& state, engine::Vec3 place, float turn) {
     screen.Draw();
     most = {std::max(most.drawCalls, screen.counts.drawCalls), std::max(most.triangles, screen.counts.triangles)};
   }
+  if (const char* folder = std::getenv("TIDEHAUL_BENCH_PICTURES"))
+    screen.Capture().Save(std::filesystem::path(folder) / fmt::format("{}.png", view));
   state.counters["draw_calls"] = most.drawCalls;
   state.counters["triangles"] = static_cast<double>(most.triangles);
 }
 
 void Drawn(benchmark::internal::Benchmark* run) { run->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond); }
 
-BENCHMARK_CAPTURE(FrameWithDrawing, at_the_spawn, {0, 0, 1}, 0)->Apply(Drawn);
-BENCHMARK_CAPTURE(FrameWithDrawing, inside_the_base, {0, 0, 14}, 0)->Apply(Drawn);
-BENCHMARK_CAPTURE(FrameWithDrawing, facing_the_bases, {0, 0, -14}, 180)->Apply(Drawn);
-BENCHMARK_CAPTURE(FrameWithDrawing, in_a_shelter, {0, -2.4f, -49}, 0)->Apply(Drawn);
-BENCHMARK_CAPTURE(FrameWithDrawing, looking_home, {0, -2.4f, -49}, 180)->Apply(Drawn);
+BENCHMARK_CAPTURE(FrameWithDrawing, at_the_spawn, "at_the_spawn", {0, 0, 1}, 0)->Apply(Drawn);
+BENCHMARK_CAPTURE(FrameWithDrawing, inside_the_base, "inside_the_base", {0, 0, 14}, 0)->Apply(Drawn);
+BENCHMARK_CAPTURE(FrameWithDrawing, facing_the_bases, "facing_the_bases", {0, 0, -14}, 180)->Apply(Drawn);
+BENCHMARK_CAPTURE(FrameWithDrawing, in_a_shelter, "in_a_shelter", {0, -2.4f, -49}, 0)->Apply(Drawn);
+BENCHMARK_CAPTURE(FrameWithDrawing, looking_home, "looking_home", {0, -2.4f, -49}, 180)->Apply(Drawn);
 
 }  // namespace
 }  // namespace bench

@@ -168,10 +168,11 @@ void DrawList::Append(const Quad& quad, const Rect& filled, const Fill& fill) {
     vertices_.push_back(vertex);
   }
   const bool textured = vertex.kind != QuadVertex::kBox;
-  CountQuad(textured, !textured && shown.Size().x * shown.Size().y * scale_ * scale_ > kLargeArea);
+  CountQuad(textured, !textured && shown.Size().x * shown.Size().y * scale_ * scale_ > kLargeArea,
+            vertex.kind == QuadVertex::kPortrait);
 }
 
-void DrawList::CountQuad(bool textured, bool large) {
+void DrawList::CountQuad(bool textured, bool large, bool portrait) {
   const std::optional<Rect> clip = clips_.empty() ? std::nullopt : std::optional(clips_.back());
   const auto admits = [&](const Batch& batch) {
     return batch.clip == clip && !(textured && batch.large) && !(large && batch.textured);
@@ -182,6 +183,7 @@ void DrawList::CountQuad(bool textured, bool large) {
   Batch& batch = batches_.back();
   ++batch.quadCount;
   batch.textured |= textured;
+  batch.portraits |= portrait;
   batch.large |= large;
 }
 

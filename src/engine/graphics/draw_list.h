@@ -56,7 +56,8 @@ class DrawList {
     size_t quadCount = 0;
     std::optional<Rect> clip;
     bool textured = false;
-    bool large = false;  ///< Holds a box so large that it is worth a draw call to keep textures away from it.
+    bool portraits = false;  ///< Textured by the portraits too, and not only by the glyphs.
+    bool large = false;      ///< Holds a box so large that it is worth a draw call to keep textures away from it.
   };
 
   /// `fringe` is the room left round a box for its smooth edge: about a pixel, after the transform.
@@ -91,7 +92,7 @@ class DrawList {
                  const Fill& fill);
   void DrawIcon(const Rect& square, std::string_view name, const Color& tint, const Outline& outline, const Fill& fill);
   void Append(const Quad& quad, const Rect& filled, const Fill& fill);
-  void CountQuad(bool textured, bool large);
+  void CountQuad(bool textured, bool large, bool portrait);
 
   float fringe_;
   std::vector<QuadVertex> vertices_;

@@ -37,11 +37,11 @@ DrawCounts FramePainter::Paint(const engine::Frame& frame, GLuint framebuffer, g
 
 void FramePainter::PaintShadows(const engine::Frame& frame) {
   BeginPicture(shadowFramebuffer_.Name(), glm::ivec2{shadowMapSize_}, engine::kClear);
-  for (const engine::MeshDraw& draw : frame.shadowCasters) meshes_.Draw(draw);
+  meshes_.DrawGathered(frame.shadowCasters);
 }
 
 void FramePainter::PaintWorld(const engine::Frame& frame) {
-  for (const engine::MeshDraw& draw : frame.opaque) meshes_.Draw(draw);
+  meshes_.DrawGathered(frame.opaque);
   meshes_.DrawSky(*frame.view);
   quads_.Draw(frame.blobShadows, frame.view->viewProjection);
   for (const engine::MeshDraw& draw : frame.translucent) {

@@ -16,6 +16,7 @@ class GpuMesh {
   /// Draws one slot with the program in use, once for each of a run of `MeshInstance`s in a buffer.
   void Draw(size_t slot, const GlBuffer& instances, size_t firstInstance, size_t instanceCount,
             DrawCounts& counts) const;
+  uint32_t IndexCount(size_t slot) const { return slots_[slot].indexCount; }
 
  private:
   GlVertexArray layout_;

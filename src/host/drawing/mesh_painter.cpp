@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/graphics/meshing.h"
@@ -21,6 +22,14 @@ constexpr std::string_view kSurfaceDefines[] = {"LIT", "TILED", "UNLIT", "WATER"
 /// A surface looks for its shadow a little way above itself, so that it does not shade itself.
 constexpr float kShadowOffset = 0.9f * engine::Frame::kShadowMapWidth / engine::Frame::kShadowMapSize;
 constexpr float kSkyShareOfFarPlane = 0.99f;
+
+/// Pieces in one gathering: each needs a bone.
+constexpr size_t kGatheringCapacity = 48;
+constexpr int kMostBones = std::max<int>(engine::Model::kMaxBones + 1, kGatheringCapacity);
+/// A gathering is worth it for a model drawn only a few times, and only for a small one: it costs a copy.
+constexpr size_t kMostInstancesGathered = 4;
+constexpr uint32_t kLargestGathered = 3600;  // Indices of one slot.
+constexpr size_t kLargestKept = 12000;       // Indices of a whole model.
 
 /// The shader's block of the same name.
 struct ViewBlock {
@@ -57,6 +66,7 @@ void MeshPainter::Begin(const engine::View& view, std::span<const engine::MeshIn
   FillBuffer(GL_UNIFORM_BUFFER, view_, std::array{BlockOf(view)}, GL_STREAM_DRAW);
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, view_.Name());
   FillBuffer(GL_ARRAY_BUFFER, instances_, instances, GL_STREAM_DRAW);
+  instanceList_ = instances;
   bones_ = bones;
   shadowed_ = view.sunProjection.has_value();
 }
@@ -67,9 +77,34 @@ void MeshPainter::Draw(const engine::MeshDraw& draw) {
     glUniformMatrix3x4fv(program.Uniform("bones"), static_cast<GLsizei>(draw.boneCount), GL_FALSE,
                          &bones_[draw.firstBone][0].x);
   }
-  auto mesh = meshes_.find(draw.model);
-  if (mesh == meshes_.end()) mesh = meshes_.try_emplace(draw.model, engine::BuildMesh(*draw.model)).first;
-  mesh->second.Draw(draw.slot, instances_, draw.firstInstance, draw.instanceCount, counts_);
+  MeshesOf(draw.model).gpu.Draw(draw.slot, instances_, draw.firstInstance, draw.instanceCount, counts_);
+}
+
+void MeshPainter::DrawGathered(std::span<const engine::MeshDraw> draws) {
+  std::vector<std::vector<Piece>> gatherings;
+  std::vector<size_t> openedBy;  // The draw at whose place each gathering is drawn.
+  std::vector<bool> gathered(draws.size(), false);
+  for (size_t i = 0; i < draws.size(); ++i) {
+    if (!Gathers(draws[i])) continue;
+    gathered[i] = true;
+    for (size_t k = 0; k < draws[i].instanceCount; ++k) {
+      const Piece piece{&draws[i], draws[i].firstInstance + k};
+      auto open = std::ranges::find_if(gatherings, [&](const std::vector<Piece>& gathering) {
+        return gathering.size() < kGatheringCapacity && LooksAlike(gathering.front(), piece);
+      });
+      if (open == gatherings.end()) {
+        openedBy.push_back(i);
+        open = gatherings.emplace(gatherings.end());
+      }
+      open->push_back(piece);
+    }
+  }
+
+  size_t next = 0;
+  for (size_t i = 0; i < draws.size(); ++i) {
+    if (!gathered[i]) Draw(draws[i]);
+    for (; next < gatherings.size() && openedBy[next] == i; ++next) DrawGathering(gatherings[next]);
+  }
 }
 
 void MeshPainter::DrawSky(const engine::View& view) {
@@ -90,6 +125,85 @@ void MeshPainter::DrawSky(const engine::View& view) {
 
 void MeshPainter::DropUnusedMeshes() {
   std::erase_if(meshes_, [](const auto& entry) { return entry.first.expired(); });
+  // What was not drawn in the last frame is likely to be out of view for a while.
+  ++frameNumber_;
+  std::erase_if(gatherings_, [this](const auto& entry) { return entry.second.lastFrame + 1 < frameNumber_; });
+}
+
+MeshPainter::Meshes& MeshPainter::MeshesOf(const engine::SharedModel& model) {
+  auto found = meshes_.find(model);
+  if (found == meshes_.end()) {
+    engine::Mesh mesh = engine::BuildMesh(*model);
+    const bool kept = mesh.indices.size() <= kLargestKept;
+    found = meshes_.try_emplace(model, std::move(mesh), kept).first;
+  }
+  return found->second;
+}
+
+bool MeshPainter::Gathers(const engine::MeshDraw& draw) {
+  if (draw.boneCount > 0 || draw.surface == Surface::Tiled || draw.surface == Surface::Water || draw.twoSided)
+    return false;
+  if (draw.instanceCount > kMostInstancesGathered) return false;
+  const Meshes& meshes = MeshesOf(draw.model);
+  const uint32_t indices = meshes.gpu.IndexCount(draw.slot);
+  return meshes.copy && indices > 0 && indices <= kLargestGathered;
+}
+
+bool MeshPainter::LooksAlike(const Piece& piece, const Piece& other) const {
+  if (piece.draw->surface != other.draw->surface) return false;
+  if (piece.draw->surface == Surface::ShadowCaster) return true;
+  const engine::MeshInstance& a = instanceList_[piece.instance];
+  const engine::MeshInstance& b = instanceList_[other.instance];
+  return a.color == b.color && a.uvScale == b.uvScale && a.tiles == b.tiles && a.fog == b.fog;
+}
+
+void MeshPainter::DrawGathering(std::span<const Piece> pieces) {
+  const engine::MeshDraw& first = *pieces.front().draw;
+  if (std::ranges::all_of(pieces, [&](const Piece& piece) { return piece.draw == &first; })) {
+    engine::MeshDraw draw = first;
+    draw.firstInstance = pieces.front().instance;
+    draw.instanceCount = pieces.size();
+    return Draw(draw);
+  }
+  const GpuMesh& mesh = GatheringOf(pieces);
+  pieceMatrices_.clear();
+  for (const Piece& piece : pieces) pieceMatrices_.push_back(instanceList_[piece.instance].toWorld);
+  const ShaderProgram& program = UseProgram(first.surface, true);
+  glUniformMatrix3x4fv(program.Uniform("bones"), static_cast<GLsizei>(pieces.size()), GL_FALSE,
+                       &pieceMatrices_[0][0].x);
+  mesh.Draw(0, instances_, pieces.front().instance, 1, counts_);
+}
+
+const GpuMesh& MeshPainter::GatheringOf(std::span<const Piece> pieces) {
+  GatheringKey key;
+  for (const Piece& piece : pieces) key.emplace_back(piece.draw->model.get(), piece.draw->slot);
+  auto found = gatherings_.find(key);
+  if (found != gatherings_.end() &&
+      std::ranges::none_of(found->second.models, &std::weak_ptr<const engine::Model>::expired)) {
+    found->second.lastFrame = frameNumber_;
+    return found->second.gpu;
+  }
+
+  engine::Mesh mesh;
+  std::vector<std::weak_ptr<const engine::Model>> models;
+  for (size_t k = 0; k < pieces.size(); ++k) {
+    const engine::Mesh& source = *MeshesOf(pieces[k].draw->model).copy;
+    const engine::Mesh::Range range = source.slots[pieces[k].draw->slot];
+    const auto indices = std::span(source.indices).subspan(range.firstIndex, range.indexCount);
+    const auto [lowest, highest] = std::ranges::minmax(indices);
+    const auto start = static_cast<uint32_t>(mesh.vertices.size());
+    for (uint32_t vertex = lowest; vertex <= highest; ++vertex) {
+      mesh.vertices.push_back(source.vertices[vertex]);
+      mesh.vertices.back().bone = static_cast<uint8_t>(k);
+    }
+    for (const uint32_t index : indices) mesh.indices.push_back(index - lowest + start);
+    models.push_back(pieces[k].draw->model);
+  }
+  mesh.slots.push_back({0, static_cast<uint32_t>(mesh.indices.size())});
+  if (found != gatherings_.end()) gatherings_.erase(found);
+  Gathering& gathering = gatherings_.try_emplace(std::move(key), mesh, std::move(models)).first->second;
+  gathering.lastFrame = frameNumber_;
+  return gathering.gpu;
 }
 
 const ShaderProgram& MeshPainter::UseProgram(Surface surface, bool jointed) {
@@ -97,9 +211,9 @@ const ShaderProgram& MeshPainter::UseProgram(Surface surface, bool jointed) {
   const std::tuple key{surface, jointed, shadowed};
   auto program = programs_.find(key);
   if (program == programs_.end()) {
-    const std::string defines = fmt::format("#define {}\n#define MAX_BONES {}\n{}{}",
-                                            kSurfaceDefines[static_cast<size_t>(surface)], engine::Model::kMaxBones + 1,
-                                            jointed ? "#define JOINTED\n" : "", shadowed ? "#define SHADOWED\n" : "");
+    const std::string defines =
+        fmt::format("#define {}\n#define MAX_BONES {}\n{}{}", kSurfaceDefines[static_cast<size_t>(surface)], kMostBones,
+                    jointed ? "#define JOINTED\n" : "", shadowed ? "#define SHADOWED\n" : "");
     program = programs_.try_emplace(key, kMeshShader, defines).first;
   }
   program->second.Use();

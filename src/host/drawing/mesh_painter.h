@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <tuple>
+#include <vector>
 
 #include "engine/graphics/frame.h"
 #include "host/drawing/gpu_mesh.h"
@@ -21,17 +22,54 @@ class MeshPainter {
   void Begin(const engine::View& view, std::span<const engine::MeshInstance> instances,
              std::span<const engine::AffineRows> bones = {});
   void Draw(const engine::MeshDraw& draw);
+  /// Draws a list in its order, except that small meshes that look alike are gathered into one draw call where the
+  /// first of them stands. Only for lists whose order does not change the picture: opaque things and shadows.
+  void DrawGathered(std::span<const engine::MeshDraw> draws);
   /// Fills what nothing has been drawn over. It leaves blending on.
   void DrawSky(const engine::View& view);
   /// Frees the meshes of models that are gone.
   void DropUnusedMeshes();
 
  private:
+  /// A model in the driver's memory; a small one is also kept here, to be copied into gatherings.
+  struct Meshes {
+    Meshes(engine::Mesh mesh, bool kept) : gpu(mesh), copy(kept ? std::optional(std::move(mesh)) : std::nullopt) {}
+
+    GpuMesh gpu;
+    std::optional<engine::Mesh> copy;
+  };
+  /// One showing of one slot in a gathering.
+  struct Piece {
+    const engine::MeshDraw* draw;
+    size_t instance;
+  };
+  /// One mesh made of many, each piece on a bone of its own.
+  struct Gathering {
+    Gathering(const engine::Mesh& mesh, std::vector<std::weak_ptr<const engine::Model>> pieceModels)
+        : gpu(mesh), models(std::move(pieceModels)) {}
+
+    GpuMesh gpu;
+    std::vector<std::weak_ptr<const engine::Model>> models;
+    uint64_t lastFrame = 0;
+  };
+  using GatheringKey = std::vector<std::pair<const engine::Model*, size_t>>;
+
   const ShaderProgram& UseProgram(engine::Surface surface, bool jointed);
+  Meshes& MeshesOf(const engine::SharedModel& model);
+  /// Whether a draw is small enough to join a gathering.
+  bool Gathers(const engine::MeshDraw& draw);
+  /// Whether two showings differ in nothing but where they stand.
+  bool LooksAlike(const Piece& piece, const Piece& other) const;
+  void DrawGathering(std::span<const Piece> pieces);
+  const GpuMesh& GatheringOf(std::span<const Piece> pieces);
 
   DrawCounts& counts_;
   std::map<std::tuple<engine::Surface, bool, bool>, ShaderProgram> programs_;
-  std::map<std::weak_ptr<const engine::Model>, GpuMesh, std::owner_less<>> meshes_;
+  std::map<std::weak_ptr<const engine::Model>, Meshes, std::owner_less<>> meshes_;
+  std::map<GatheringKey, Gathering> gatherings_;
+  uint64_t frameNumber_ = 0;
+  std::span<const engine::MeshInstance> instanceList_;
+  std::vector<engine::AffineRows> pieceMatrices_;
   GlBuffer view_;
   GlBuffer instances_;
   std::span<const engine::AffineRows> bones_;

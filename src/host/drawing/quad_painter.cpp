@@ -25,9 +25,12 @@ void SetClip(const std::optional<engine::Rect>& clip) {
 }  // namespace
 
 QuadPainter::QuadPainter(DrawCounts& counts)
-    : counts_(counts), boxesOnly_(kQuadShader, ""), textured_(kQuadShader, "#define TEXTURED") {
+    : counts_(counts),
+      boxesOnly_(kQuadShader, ""),
+      glyphs_(kQuadShader, "#define TEXTURED\n"),
+      textured_(kQuadShader, "#define TEXTURED\n#define PORTRAITS\n") {
   engine::Shared<GlyphAtlas>() = {};  // What it holds went to some other texture.
-  AllocateTexture(glyphs_, kGlyphUnit, GL_R8, GlyphAtlas::kWidth, GlyphAtlas::kHeight);
+  AllocateTexture(glyphAtlas_, kGlyphUnit, GL_R8, GlyphAtlas::kWidth, GlyphAtlas::kHeight);
 
   glBindVertexArray(layout_.Name());
   glBindBuffer(GL_ARRAY_BUFFER, vertices_.Name());
@@ -56,7 +59,7 @@ void QuadPainter::Draw(const engine::DrawList& list, const engine::Mat4& project
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   for (const engine::DrawList::Batch& batch : list.Batches()) {
-    const ShaderProgram& program = batch.textured ? textured_ : boxesOnly_;
+    const ShaderProgram& program = batch.portraits ? textured_ : batch.textured ? glyphs_ : boxesOnly_;
     program.Use();
     glUniformMatrix4fv(program.Uniform("projection"), 1, GL_FALSE, &projection[0].x);
     SetClip(batch.clip);

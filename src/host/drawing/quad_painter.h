@@ -19,8 +19,9 @@ class QuadPainter {
 
   DrawCounts& counts_;
   ShaderProgram boxesOnly_;
+  ShaderProgram glyphs_;
   ShaderProgram textured_;
-  GlTexture glyphs_;
+  GlTexture glyphAtlas_;
   GlVertexArray layout_;
   GlBuffer vertices_;
   GlBuffer indices_;

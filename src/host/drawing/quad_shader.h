@@ -5,7 +5,7 @@
 namespace host {
 
 /// Draws a `DrawList`. Boxes and glyphs both come down to a signed distance from their edge. Without TEXTURED it draws
-/// boxes only.
+/// boxes only, and without PORTRAITS no portraits.
 inline constexpr std::string_view kQuadShader = R"glsl(
 VARYING vec4 vPlace;  // From the centre; then the half size, or the place in an atlas.
 flat VARYING vec4 vShape;  // Kind, radius, growth, border.
@@ -59,7 +59,7 @@ void main() {
   vec4 paint = clamp(vColor, 0.0, 1.0);
   paint.rgb *= paint.a;
   vec4 color = mix(vBorderColor, paint, face) * cover;
-#ifdef TEXTURED
+#ifdef PORTRAITS
   vec4 portrait = texture(portraits, vPlace.zw);
   color = vShape.x == 2.0 ? portrait * paint : color;
 #endif

@@ -221,5 +221,28 @@ TEST_F(WorldDrawing, DrawsTwoThousandBoxesAndAHundredTagsInAFewCalls) {
   EXPECT_LE(screen.counts.drawCalls, 20);
 }
 
+TEST_F(WorldDrawing, SmallModelsOfManyKindsShareADrawCallAndEachStaysInItsPlace) {
+  screen.Draw();
+  const int empty = screen.counts.drawCalls;
+  const Color colors[] = {kRed, kGreen, kBlue, kWhite};
+  for (int i = 0; i < 12; ++i) {
+    const BlockShape shape = i % 2 == 0 ? BlockShape::Box : BlockShape::Sphere;
+    const SharedModel model =
+        ModelBuilder()
+            .Add(Block{.shape = shape, .size = Vec3(0.8f + 0.01f * i), .color = colors[i % 4], .glow = 1})
+            .Build();
+    CreateObject("Kind", {i % 4 * 2.0f - 3, i / 4 * 2.0f - 2, 0}).Add<MeshRenderer>(model);
+  }
+
+  const host::Image picture = screen.Capture();
+  EXPECT_LE(screen.counts.drawCalls, empty + 2) << "one for the pictures and one for the shadows";
+  for (int i = 0; i < 12; ++i) {
+    const Vec3 centre{i % 4 * 2.0f - 3, i / 4 * 2.0f - 2, -0.3f};
+    EXPECT_THAT(picture.At(camera.WorldToScreen(centre).value()), IsColorNear(colors[i % 4], kExact)) << i;
+  }
+  EXPECT_THAT(picture.At(camera.WorldToScreen({0, 0, 0}).value()), IsColorNear(Environment{}.horizon, kExact))
+      << "nothing between them";
+}
+
 }  // namespace
 }  // namespace engine
