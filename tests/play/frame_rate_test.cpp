@@ -1,12 +1,14 @@
 #include "character/ability_scheduler.h"
 #include "engine/device/device.h"
 #include "engine/graphics/camera.h"
+#include "foundation/events/observer.h"
 #include "game/bots/bot_control.h"
 #include "support/play_test.h"
 
 namespace {
 
 using engine::Vec2;
+using foundation::ObserverKey;
 
 constexpr float kStandingJump = 1.2f;   ///< Of a player without jump levels, and of every bot.
 constexpr Vec2 kLookSpot{0.72f, 0.6f};  ///< As a share of the screen.
@@ -61,6 +63,21 @@ TEST_P(FrameRates, ASlotPaysOnEverySecond) {
   EXPECT_EQ(collect(), 59 * income) << "in the 59 s after the first payment";
   Step(Frames(60));
   EXPECT_EQ(collect(), 60 * income) << "in the next minute";
+}
+
+TEST_P(FrameRates, AWaveKillsOnItsSecond) {
+  PlayInPeace();
+  Teleport(kOnTheCourse);
+  int deaths = 0;
+  foundation::Observer::Instance().AddObserver(ObserverKey::PlayerDead, {&Player(), [&deaths] { ++deaths; }});
+  Hit();
+  int frames = 0;
+  while (deaths == 0 && frames < Frames(2)) {
+    Step();
+    ++frames;
+  }
+  // The hit lands between frames, and the next frame's step is the first of its second.
+  EXPECT_EQ(frames, Frames(1));
 }
 
 TEST_P(FrameRates, APlayerAndABotJumpToOneHeight) {

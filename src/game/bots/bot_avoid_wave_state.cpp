@@ -40,7 +40,8 @@ void BotAvoidWaveState::OnUpdate() { isWaiting ? Wait() : Run(); }
 
 void BotAvoidWaveState::Run() {
   timeInState += engine::Time().delta;
-  if (!targetCheckpoint || timeInState >= maxTimeInState()) return control.FSM.ChangeState<BotPatrolState>();
+  if (!targetCheckpoint || engine::HasReached(timeInState, maxTimeInState()))
+    return control.FSM.ChangeState<BotPatrolState>();
 
   if (targetCheckpoint->Position().z <= control.Object().Position().z) {
     control.Move = {};
@@ -56,7 +57,7 @@ void BotAvoidWaveState::Wait() {
   waitElapsed += engine::Time().delta;
   if (control.IsWaveNear(/*onlyOncoming=*/false)) {
     isWaiting = false;
-  } else if (waitElapsed >= waitDuration()) {
+  } else if (engine::HasReached(waitElapsed, waitDuration())) {
     control.FSM.ChangeState<BotGetBrainrotState>();
   }
 }

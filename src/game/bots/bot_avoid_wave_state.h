@@ -21,8 +21,8 @@ class BotAvoidWaveState : public BotState {
   void Wait();
 
   engine::Ref<engine::SceneObject> targetCheckpoint;
-  float timeInState = 0;  ///< Counts only the frames of running.
-  float waitElapsed = 0;
+  double timeInState = 0;  ///< Counts only the frames of running.
+  double waitElapsed = 0;
   bool isWaiting = false;
 };
 

@@ -96,7 +96,7 @@ void BotHitState::OnEnter() {
 
 void BotHitState::OnUpdate() {
   timeHit += engine::Time().delta;
-  if (timeHit < kReelTime) return;
+  if (!engine::HasReached(timeHit, kReelTime)) return;
   control.TeleportHome();
   if (SimpleCheckpoint::instance) SimpleCheckpoint::instance->ResetBotCheckpoint(control.Object());
   control.FSM.ChangeState<BotPatrolState>();

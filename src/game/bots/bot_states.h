@@ -92,7 +92,7 @@ class BotHitState : public BotState {
   void OnExit() override;
 
  private:
-  float timeHit = 0;
+  double timeHit = 0;
 };
 
 }  // namespace game

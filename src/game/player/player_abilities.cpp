@@ -24,7 +24,7 @@ void PlayerHit::OnStartAbility() {
 void PlayerHit::UpdateAbility() {
   if (!playerControl->IsWaveHit) return StopAbility();
   timeHit += engine::Time().delta;
-  if (timeHit >= kTimeToDie && !std::exchange(isDead, true)) playerControl->OnDead();
+  if (engine::HasReached(timeHit, kTimeToDie) && !std::exchange(isDead, true)) playerControl->OnDead();
 }
 
 void PlayerLookAround::OnStartAbility() {

@@ -17,7 +17,7 @@ class PlayerHit : public character::MovingAbility {
 
  private:
   engine::Ref<PlayerControl> playerControl;
-  float timeHit = 0;
+  double timeHit = 0;
   bool isDead = false;
 };
 

@@ -25,12 +25,15 @@ void RandomSpawner::StartSpawn() {
 engine::Routine RandomSpawner::SpawnLoop() {
   for (spawnedCount = 0; maxSpawnCount < 0 || spawnedCount < maxSpawnCount; ++spawnedCount) {
     if (spawnedCount > 0) {
-      currentCountdown = NextInterval();
-      nextSpawnTime = engine::Time().now + currentCountdown;
+      const float interval = NextInterval();
+      currentCountdown = interval;
+      nextSpawnTime = engine::Time().now + interval;
+      double waited = 0;
       do {
-        currentCountdown -= engine::Time().delta;
+        waited += engine::Time().delta;
+        currentCountdown = static_cast<float>(interval - waited);
         co_await engine::NextFrame{};
-      } while (currentCountdown > 0);
+      } while (!engine::HasReached(waited, interval));
     }
     TrySpawnOnce();
   }

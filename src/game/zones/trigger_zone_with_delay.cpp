@@ -33,7 +33,7 @@ bool TriggerZoneWithDelay::CanTrigger(engine::Collider& collider) { return IsPla
 void TriggerZoneWithDelay::OnFrame() {
   if (!isCooldown) return;
   timer += engine::Time().delta;
-  if (timer < delay) return;
+  if (!engine::HasReached(timer, delay)) return;
   timer = 0;
   isCooldown = false;
 }

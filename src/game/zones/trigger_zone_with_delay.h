@@ -23,7 +23,7 @@ class TriggerZoneWithDelay : public engine::Component {
 
  private:
   bool isCooldown = false;
-  float timer = 0;
+  double timer = 0;
 };
 
 /// A zone that opens a panel. It leaves a player who is hit alone: its panel would replace the one that revives.
