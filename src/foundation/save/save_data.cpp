@@ -51,8 +51,12 @@ class MemberReader {
 
   void Gold(const JsonNode& node, Money& value) {
     if (!node) return;
-    const auto gold = node.IsText() ? Money::Parse(node.As<std::string>()) : std::nullopt;
-    if (!gold) return Mend(node, "a text of decimal digits", fmt::format("\"{}\"", value.ToString()));
+    const std::string text = node.IsText() ? node.As<std::string>() : "";
+    const auto gold = text.size() <= kLongestGold ? Money::Parse(text) : std::nullopt;
+    if (!gold) {
+      return Mend(node, fmt::format("a text of at most {} decimal digits", kLongestGold),
+                  fmt::format("\"{}\"", value.ToString()));
+    }
     value = *gold;
   }
 

@@ -7,6 +7,8 @@ namespace foundation {
 
 /// No speed, jump or rebirth level lies beyond this: a price takes one step of arithmetic for each level.
 inline constexpr int kHighestLevel = 100'000;
+/// Five times the digits of the price at the highest level. Writing a far longer amount would stall the save.
+inline constexpr size_t kLongestGold = 20'000;
 
 struct PlayerData {
   Money gold;
