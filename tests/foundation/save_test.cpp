@@ -108,7 +108,7 @@ TEST_F(SaveTest, ADamagedMemberCostsOnlyItself) {
       {"currentSkinId", R"("pilot")", "7", [](SaveData& d) { d.skinSave.currentSkinId = ""; }},
       {"maxSlots", "12", "2000000000",
        [](SaveData& d) {
-         d.playerData.warehouseData = WarehouseData(30, {"", "crab"});
+         d.playerData.warehouseData = WarehouseData(1'000, {"", "crab"});
        }},
       {"maxSlots", "12", R"("twelve")", [](SaveData&) {}},  // The twelve entries of the list still count.
       {"zoomCamera", "0.3", "-3", [](SaveData& d) { d.settingData.zoomCamera = 0; }},
@@ -158,7 +158,7 @@ TEST_F(SaveTest, EveryDamagedStartLeavesItsText) {
 
 TEST_F(SaveTest, MissingMembersAreFilledAndLevelsAreBounded) {
   SaveDataManager& save = StartWith(
-      R"({"playerData":{"lvSpeed":99999999999,"lvJump":-4,"lvRebirth":99999999999999999999,"warehouseData":{"maxSlots":13,"slots":[null,"crab"]}},)"
+      R"({"playerData":{"lvSpeed":99999999999,"lvJump":-4,"lvRebirth":99999999999999999999,"warehouseData":{"maxSlots":3,"slots":[null,"crab"]}},)"
       R"("level":2147483647,"tutorialData":{"step":2147483647}})");
   EXPECT_EQ(save.GetSaveData().level, 100'000);
   EXPECT_EQ(save.GetCurrentStep(), 100'000);
@@ -166,9 +166,7 @@ TEST_F(SaveTest, MissingMembersAreFilledAndLevelsAreBounded) {
   EXPECT_EQ(save.GetLevelSpeed(), 100'000);
   EXPECT_EQ(save.GetLevelJump(), 0);
   EXPECT_EQ(save.GetLevelRebirth(), 100'000);
-  EXPECT_EQ(save.GetWarehouse().MaxSlots(), 13);
-  EXPECT_EQ(save.GetWarehouse().GetItemAt(1), "crab");
-  EXPECT_EQ(save.GetWarehouse().EmptySlotCount(), 12);
+  EXPECT_THAT(save.GetWarehouse().Slots(), ElementsAre("", "crab", ""));
   EXPECT_THAT(TakeErrors(), SizeIs(5));
 }
 

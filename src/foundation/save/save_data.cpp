@@ -13,6 +13,8 @@ namespace {
 
 using engine::JsonNode;
 
+constexpr int kMostStoredSlots = 1'000;  ///< Beyond what a base can show, which stays in the record.
+
 constexpr std::array kRecordMembers{"level", "playerData", "settingData", "skinSave", "tutorialData"};
 
 /// Reads one member at a time. A damaged one takes the nearest value that the game could have saved, or else keeps
@@ -105,14 +107,9 @@ void ReadPlayer(MemberReader& read, const JsonNode& node, PlayerData& player) {
   read.Texts(warehouse["slots"], slots, std::string(WarehouseData::EMPTY));
   // Without a count, the list says how many slots were bought.
   const JsonNode count = warehouse["maxSlots"];
-  int maxSlots = std::clamp(count.IsNumber() ? 0 : static_cast<int>(slots.size()), WarehouseData::kFirstSlots,
-                            WarehouseData::kMostSlots);
-  read.Whole(count, maxSlots, WarehouseData::kFirstSlots, WarehouseData::kMostSlots);
-  if (std::ssize(slots) > maxSlots) {
-    read.Note(warehouse["slots"], fmt::format("an array of at most {} entries, one for each slot", maxSlots),
-              fmt::format("cut to {}", maxSlots));
-    slots.resize(maxSlots);
-  }
+  int maxSlots =
+      count.IsNumber() ? 0 : std::clamp(static_cast<int>(slots.size()), WarehouseData::kFirstSlots, kMostStoredSlots);
+  read.Whole(count, maxSlots, 0, kMostStoredSlots);
   player.warehouseData = WarehouseData(maxSlots, std::move(slots));
 
   read.Whole(node["lvSpeed"], player.lvSpeed, 0, kHighestLevel);
