@@ -91,7 +91,7 @@ TEST_F(SaveTest, ATextThatIsNoRecordIsKeptAndANewGameStarts) {
 TEST_F(SaveTest, ADamagedMemberCostsOnlyItself) {
   const SaveData record{7,
                         {*Money::Parse(std::string(30, '9')), WarehouseData(12, {"", "crab"}), 40, 2, 3},
-                        {false, false, false, 0.3f},
+                        {false, false, false, 0.25f},
                         {{"diver", "pilot"}, "pilot"},
                         {2, false}};
   const std::string soundText = record.ToJson();
@@ -111,8 +111,8 @@ TEST_F(SaveTest, ADamagedMemberCostsOnlyItself) {
          d.playerData.warehouseData = WarehouseData(1'000, {"", "crab"});
        }},
       {"maxSlots", "12", R"("twelve")", [](SaveData&) {}},  // The twelve entries of the list still count.
-      {"zoomCamera", "0.3", "-3", [](SaveData& d) { d.settingData.zoomCamera = 0; }},
-      {"zoomCamera", "0.3", "50", [](SaveData& d) { d.settingData.zoomCamera = 1; }},
+      {"zoomCamera", "0.25", "-3", [](SaveData& d) { d.settingData.zoomCamera = 0; }},
+      {"zoomCamera", "0.25", "50", [](SaveData& d) { d.settingData.zoomCamera = 1; }},
       {"level", "7", R"("7")", [](SaveData& d) { d.level = 1; }},
       {"goldStr", R"("999999999999999999999999999999")", R"("0x10")", [](SaveData& d) { d.playerData.gold = 100; }},
       {"unlockedSkins", R"(["diver","pilot"])", R"(["diver",{},"pilot"])", [](SaveData&) {}},
@@ -135,6 +135,9 @@ TEST_F(SaveTest, ADamagedMemberCostsOnlyItself) {
   }
   // A sound record is read as it was written, and nothing is kept aside.
   EXPECT_TRUE(StartWith(soundText).GetSaveData() == record);
+  std::string handWritten = soundText;
+  handWritten.replace(handWritten.find("0.25"), 4, "0.3");
+  EXPECT_EQ(StartWith(handWritten).GetCameraZoom(), 0.3f);
   EXPECT_FALSE(engine::Preferences().Has("SaveData_v100_damaged_1"));
 }
 

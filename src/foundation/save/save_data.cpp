@@ -35,8 +35,9 @@ class MemberReader {
     if (!node) return;
     if (!node.IsNumber()) return Mend(node, "a number", value);
     const double number = node.As<double>();
-    value = static_cast<float>(std::clamp(number, double{min}, double{max}));
-    if (value != number) Mend(node, fmt::format("a number from {} to {}", min, max), value);
+    const double nearest = std::clamp(number, double{min}, double{max});
+    value = static_cast<float>(nearest);
+    if (nearest != number) Mend(node, fmt::format("a number from {} to {}", min, max), value);
   }
 
   void Flag(const JsonNode& node, bool& value) {
@@ -86,14 +87,10 @@ class MemberReader {
     return {};
   }
 
-  void Note(const JsonNode& node, std::string_view expected, std::string_view now) {
-    mended_.push_back(fmt::format("{}; it is now {}", node.Complaint(expected), now));
-  }
-
  private:
   template <class T>
   void Mend(const JsonNode& node, std::string_view expected, const T& now) {
-    Note(node, expected, fmt::format("{}", now));
+    mended_.push_back(fmt::format("{}; it is now {}", node.Complaint(expected), now));
   }
 
   std::vector<std::string>& mended_;
