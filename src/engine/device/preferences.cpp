@@ -11,9 +11,10 @@
 namespace engine {
 
 void PreferenceStore::Load() {
+  std::string text;
   std::vector<std::string> oddKeys;
   try {
-    if (disk_.Size(kFileName)) oddKeys = Parse(disk_.Read(kFileName));
+    if (disk_.Size(kFileName)) oddKeys = Parse(text = disk_.Read(kFileName));
   } catch (const std::runtime_error& error) {
     values_.clear();
     MoveAside(error.what());
@@ -23,7 +24,7 @@ void PreferenceStore::Load() {
   // The next write would lose those values, so the file as it is goes aside first.
   try {
     const std::string copy = FreeNameAside();
-    disk_.Write(copy, disk_.Read(kFileName));
+    disk_.Write(copy, text);
     disk_.Sync(copy);
     for (const std::string& key : oddKeys) {
       log::Error("The preference \"{}\" is neither a number nor a text and is left out; the file as it was is now {}",
@@ -55,8 +56,9 @@ std::vector<std::string> PreferenceStore::Parse(const std::string& text) {
 
 std::string PreferenceStore::FreeNameAside() {
   std::string name;
-  for (int number = 1; name.empty() || disk_.Size(name); ++number)
+  for (int number = 1; name.empty() || disk_.Size(name); ++number) {
     name = fmt::format("{}.damaged-{}", kFileName, number);
+  }
   return name;
 }
 
