@@ -39,15 +39,24 @@ void Start(std::string_view preferences) {
   engine::PreferenceStore& store = engine::Preferences();
   if (!store.Has(SaveDataManager::SaveKey)) store.SetText(SaveDataManager::SaveKey, std::string(preferences));
   const std::string record = store.GetText(SaveDataManager::SaveKey);
+  const std::string first = fmt::format("{}_1", SaveDataManager::kDamagedKey);
+  const std::optional<std::string> firstBefore = store.Has(first) ? std::optional(store.GetText(first)) : std::nullopt;
   errors.clear();
   const engine::Prefab prefab("Save", [](engine::SceneObject& root) { root.Add<SaveDataManager>(); });
   SaveDataManager& save = *engine::Instantiate(prefab).Get<SaveDataManager>();
 
-  const std::string kept = fmt::format("{}_1", SaveDataManager::kDamagedKey);
   if (errors.empty()) {
-    Expect(!store.Has(kept), "a record that loads is kept aside");
+    const std::optional<std::string> firstAfter = store.Has(first) ? std::optional(store.GetText(first)) : std::nullopt;
+    Expect(firstAfter == firstBefore, "a record that loads is kept aside");
   } else {
-    Expect(store.GetText(kept) == record, "a damaged record is lost");
+    // Under the first of the numbered keys that is free: the file may hold others of them, of any type.
+    constexpr std::string_view kKeptUnder = "kept under \"";
+    const std::string_view line = errors.back();
+    const size_t from = line.rfind(kKeptUnder);
+    Expect(from != std::string_view::npos, "the error line of a damaged record names no key");
+    const std::string_view rest = line.substr(from + kKeptUnder.size());
+    const std::string key(rest.substr(0, rest.find('"')));
+    Expect(key.starts_with(SaveDataManager::kDamagedKey) && store.GetText(key) == record, "a damaged record is lost");
   }
   // What was loaded is what the game could have saved: written and read back, it comes back the same, unmended.
   std::vector<std::string> mended;
