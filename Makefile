@@ -2,9 +2,10 @@
 
 PRESET ?= release
 BUILD := build/$(PRESET)
-SOURCES = $(shell find src tests bench tools -name '*.h' -o -name '*.cpp' 2>/dev/null)
+SOURCES = $(shell find src tests bench tools fuzz -name '*.h' -o -name '*.cpp' 2>/dev/null)
+FUZZ_SECONDS ?= 60
 
-.PHONY: play test bench soak screenshots format check-format tidy clean configure
+.PHONY: play test bench soak fuzz screenshots format check-format tidy clean configure
 
 play: configure
 	cmake --build $(BUILD) --target tidehaul
@@ -29,6 +30,19 @@ bench: configure
 soak: configure
 	cmake --build $(BUILD) --target play_tests
 	TIDEHAUL_SOAK=1 $(BUILD)/tests/play_tests --gtest_filter='Soak*' $(ARGS)
+	$(MAKE) fuzz FUZZ_SECONDS=600
+
+# Clang's fuzzer over the readers of the saved record and the preferences, starting from the real files in
+# fuzz/corpus/. It stops at the first crash, sanitizer report or input that takes over a second, and leaves that
+# input in build/fuzz/; its whole output is in build/fuzz/fuzz.log.
+fuzz:
+	@scripts/install_packages.sh
+	@test -f build/fuzz/build.ninja || cmake --preset fuzz
+	cmake --build build/fuzz --target stored_files_fuzzer
+	rm -rf build/fuzz/inputs && mkdir -p build/fuzz/inputs
+	build/fuzz/fuzz/stored_files_fuzzer build/fuzz/inputs fuzz/corpus -max_total_time=$(FUZZ_SECONDS) -timeout=1 \
+	  -artifact_prefix=build/fuzz/ -print_final_stats=1 > build/fuzz/fuzz.log 2>&1 || (tail -40 build/fuzz/fuzz.log; exit 1)
+	@grep -E '^(Done|stat::)' build/fuzz/fuzz.log
 
 screenshots: configure
 	cmake --build $(BUILD) --target screenshots

@@ -12,17 +12,14 @@ using Track = UpgradeDataSO::UpgradeData;
 
 int LevelsAboveBase(const Track& track, int level) { return std::max(0, level - track.baseLevel); }
 
-/// The cost one level up. The ratio counts in whole thousandths.
-Money Stepped(const Track& track, const Money& cost) {
+/// The ratio of the cost from one level to the next, in whole thousandths.
+int64_t Thousandths(const Track& track) {
   const float thousandths = track.costCoefficient * 1000;
-  const bool fits = std::abs(thousandths) < 0x1p31f;
-  return cost * (fits ? static_cast<int>(thousandths) : std::numeric_limits<int>::min()) / 1000;
+  return std::abs(thousandths) < 0x1p31f ? static_cast<int>(thousandths) : std::numeric_limits<int>::min();
 }
 
-Money SteppedCost(const Track& track, int level) {
-  Money cost = Money::WholePartOf(track.baseCost);
-  for (int steps = LevelsAboveBase(track, level); steps > 0; --steps) cost = Stepped(track, cost);
-  return cost;
+Money Stepped(const Track& track, const Money& cost, int steps = 1) {
+  return cost.ScaledRepeatedly(Thousandths(track), 1000, steps);
 }
 
 }  // namespace
@@ -53,6 +50,18 @@ Money UpgradeDataSO::GetCost(UpgradeType type, int level) const {
   const Track* track = GetData(type);
   if (!track) return 0;
   return track->UpgradeLevelSO ? track->UpgradeLevelSO->GetCost(level).BigInt() : SteppedCost(*track, level);
+}
+
+Money UpgradeDataSO::SteppedCost(const Track& track, int level) const {
+  RunningCost& running = runningCosts_[track.type];
+  const int steps = LevelsAboveBase(track, level);
+  const RunningCost::Start start{track.baseLevel, track.baseCost, track.costCoefficient};
+  if (running.steps < 0 || running.start != start || running.steps > steps) {
+    running = {start, 0, Money::WholePartOf(track.baseCost)};
+  }
+  running.cost = Stepped(track, running.cost, steps - running.steps);
+  running.steps = steps;
+  return running.cost;
 }
 
 // A table charges for the levels that are reached, the formula for those that are left.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include "catalog/upgrade_level_so.h"
@@ -40,6 +42,19 @@ struct UpgradeDataSO {
   foundation::Money GetCost(UpgradeType type, int level) const;
   /// The price of `addLevel` levels at once.
   foundation::Money GetTotalCost(UpgradeType type, int currentLevel, int addLevel) const;
+
+ private:
+  /// The last cost that a track's formula reached, from which the next price goes on.
+  struct RunningCost {
+    using Start = std::tuple<int, float, float>;  ///< The base level, the base cost and the coefficient.
+    Start start{};
+    int steps = -1;  ///< Levels above the base.
+    foundation::Money cost;
+  };
+
+  foundation::Money SteppedCost(const UpgradeData& track, int level) const;
+
+  mutable std::map<UpgradeType, RunningCost> runningCosts_;
 };
 
 }  // namespace catalog

@@ -36,6 +36,17 @@ TEST(UpgradeTracks, CostsAreCutAtEveryStepAndValuesAreLinearOrGeometric) {
   EXPECT_EQ(tracks.GetTotalCost(Carry, 1, 1), 0);
 }
 
+TEST(UpgradeTracks, APriceIsTheSameWhicheverPriceCameBefore) {
+  const UpgradeDataSO fresh = Tracks();
+  const foundation::Money far = fresh.GetCost(Speed, 1'500);
+  UpgradeDataSO tracks = Tracks();
+  for (const int level : {1'000, 1'500, 1'499, 5}) tracks.GetCost(Speed, level);
+  EXPECT_EQ(tracks.GetCost(Speed, 1'500), far);
+  EXPECT_EQ(tracks.GetTotalCost(Speed, 1'499, 2), Tracks().GetCost(Speed, 1'499) + far);
+  tracks.upgradeDatas[0].costCoefficient = 2;
+  EXPECT_EQ(tracks.GetCost(Speed, 3), 400);
+}
+
 TEST(UpgradeTracks, ATableChargesForTheLevelsReachedAndHoldsItsLastValue) {
   const UpgradeDataSO tracks = Tracks();
   EXPECT_EQ(tracks.GetTotalCost(Jump, 1, 2), 60);

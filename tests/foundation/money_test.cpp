@@ -34,6 +34,38 @@ TEST(Money, ReadsDecimalTextOnly) {
   for (const char* text : {"", "-", "0x10", "1 ", "+1", "1e3", "1.0"}) EXPECT_FALSE(Money::Parse(text)) << text;
 }
 
+TEST(Money, ReadsLongTextExactly) {
+  std::string digits;
+  for (int i = 0; i < 2'000; ++i) digits += static_cast<char>('0' + (i * 7 + i / 13) % 10);
+  for (const size_t length : {1, 18, 19, 36, 37, 73, 300, 2'000}) {
+    const std::string text = "9" + digits.substr(0, length - 1);
+    EXPECT_EQ(Money::Parse(text)->ToString(), text);
+    EXPECT_EQ(Money::Parse("-000" + text)->ToString(), "-" + text);
+  }
+}
+
+TEST(Money, ScalesInBigStridesExactlyAsStepByStep) {
+  const struct {
+    const char* amount;
+    int64_t numerator;
+    int64_t denominator;
+    int times;
+  } cases[] = {{"200", 1100, 1000, 5'000},
+               {"-200", 1100, 1000, 777},
+               {"123456789012345678901", -1500, 1000, 333},
+               {"5", INT32_MIN, 1000, 41},
+               {"99999", 999, 1000, 20'000},
+               {"7", 0, 1000, 5},
+               {"31", 1000, 1000, 40'000},
+               {"31", 7, 3, 0}};
+  for (const auto& [amount, numerator, denominator, times] : cases) {
+    Money expected = *Money::Parse(amount);
+    for (int step = 0; step < times; ++step) expected = expected * numerator / denominator;
+    EXPECT_EQ(Money::Parse(amount)->ScaledRepeatedly(numerator, denominator, times), expected)
+        << amount << " " << times;
+  }
+}
+
 TEST(BigIntegerValue, CalculatesExactlyBeyondSixtyFourBits) {
   const auto big = BigIntegerValue::FromText("10000000000000000000");
   EXPECT_EQ((big * big - BigIntegerValue(1)).ToString(), std::string(38, '9'));

@@ -6,7 +6,9 @@
 namespace foundation {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::SizeIs;
 
 class SaveTest : public support::EngineTest {
@@ -79,13 +81,82 @@ TEST_F(SaveTest, TheThirdStepCompletesTheTutorialForGood) {
 }
 
 TEST_F(SaveTest, ATextThatIsNoRecordIsKeptAndANewGameStarts) {
-  for (const char* text :
-       {"{", "null", "[]", R"({"level":"1"})", R"({"playerData":{"goldStr":"0x10"}})",
-        R"({"playerData":{"warehouseData":{"maxSlots":1001}}})", R"({"playerData":{"lvJump":1.5}})"}) {
+  for (const char* text : {"{", "null", "[]", "\"gold\"", R"({"asd":"sdf"})", R"({"level":null})"}) {
     EXPECT_TRUE(StartWith(text).GetSaveData() == SaveData::NewGame()) << text;
-    EXPECT_EQ(engine::Preferences().GetText("SaveData_v100_damaged"), text);
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_EQ(engine::Preferences().GetText("SaveData_v100_damaged_1"), text);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SaveData_v100_damaged_1")));
   }
+}
+
+TEST_F(SaveTest, ADamagedMemberCostsOnlyItself) {
+  const SaveData record{7,
+                        {*Money::Parse(std::string(30, '9')), WarehouseData(12, {"", "crab"}), 40, 2, 3},
+                        {false, false, false, 0.25f},
+                        {{"diver", "pilot"}, "pilot"},
+                        {2, false}};
+  const std::string soundText = record.ToJson();
+  const struct {
+    const char* named;
+    const char* sound;
+    const char* damaged;
+    std::function<void(SaveData&)> mend;
+  } cases[] = {
+      {"lvJump", "3", "1.5", [](SaveData& d) { d.playerData.lvJump = 2; }},
+      {"lvSpeed", "40", R"("fast")", [](SaveData& d) { d.playerData.lvSpeed = 18; }},
+      {"lvRebirth", "2", "-4", [](SaveData& d) { d.playerData.lvRebirth = 0; }},
+      {"musicEnabled", "false", "1", [](SaveData& d) { d.settingData.musicEnabled = true; }},
+      {"currentSkinId", R"("pilot")", "7", [](SaveData& d) { d.skinSave.currentSkinId = ""; }},
+      {"maxSlots", "12", "2000000000",
+       [](SaveData& d) {
+         d.playerData.warehouseData = WarehouseData(1'000, {"", "crab"});
+       }},
+      {"maxSlots", "12", R"("twelve")", [](SaveData&) {}},  // The twelve entries of the list still count.
+      {"zoomCamera", "0.25", "-3", [](SaveData& d) { d.settingData.zoomCamera = 0; }},
+      {"zoomCamera", "0.25", "50", [](SaveData& d) { d.settingData.zoomCamera = 1; }},
+      {"level", "7", R"("7")", [](SaveData& d) { d.level = 1; }},
+      {"goldStr", R"("999999999999999999999999999999")", R"("0x10")", [](SaveData& d) { d.playerData.gold = 100; }},
+      {"unlockedSkins", R"(["diver","pilot"])", R"(["diver",{},"pilot"])", [](SaveData&) {}},
+      {"slots", R"(["","crab")", R"([5,"crab")", [](SaveData&) {}},
+      {"tutorialData", R"({"step":2,"completeTutorial":false})", "[]", [](SaveData& d) { d.tutorialData = {}; }},
+  };
+  for (const auto& [named, sound, damaged, mend] : cases) {
+    std::string text = soundText;
+    const std::string member = fmt::format("\"{}\":{}", named, sound);
+    ASSERT_NE(text.find(member), std::string::npos) << member;
+    text.replace(text.find(member), member.size(), fmt::format("\"{}\":{}", named, damaged));
+    SaveData expected = record;
+    mend(expected);
+
+    EXPECT_TRUE(StartWith(text).GetSaveData() == expected) << text;
+    EXPECT_EQ(engine::Preferences().GetText("SaveData_v100_damaged_1"), text);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(fmt::format("\"{}\"", named)),
+                                                HasSubstr("kept under \"SaveData_v100_damaged_1\""))))
+        << text;
+  }
+  // A sound record is read as it was written, and nothing is kept aside.
+  EXPECT_TRUE(StartWith(soundText).GetSaveData() == record);
+  std::string handWritten = soundText;
+  handWritten.replace(handWritten.find("0.25"), 4, "0.3");
+  EXPECT_EQ(StartWith(handWritten).GetCameraZoom(), 0.3f);
+  EXPECT_FALSE(engine::Preferences().Has("SaveData_v100_damaged_1"));
+}
+
+TEST_F(SaveTest, EveryDamagedStartLeavesItsText) {
+  const auto startDamaged = [this](const std::string& text) {
+    StartWith(text);
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    engine::Engine::Current().Suspend();
+    Step();
+  };
+  startDamaged(R"({"level":"first"})");
+  startDamaged(R"({"level":"second"})");
+  startDamaged(R"({"level":"second"})");  // The same text again keeps a single copy.
+  startDamaged("not JSON");
+  CrashAndRestart();
+  EXPECT_EQ(engine::Preferences().GetText("SaveData_v100_damaged_1"), R"({"level":"first"})");
+  EXPECT_EQ(engine::Preferences().GetText("SaveData_v100_damaged_2"), R"({"level":"second"})");
+  EXPECT_EQ(engine::Preferences().GetText("SaveData_v100_damaged_3"), "not JSON");
+  EXPECT_FALSE(engine::Preferences().Has("SaveData_v100_damaged_4"));
 }
 
 TEST_F(SaveTest, MissingMembersAreFilledAndLevelsAreBounded) {
@@ -99,6 +170,7 @@ TEST_F(SaveTest, MissingMembersAreFilledAndLevelsAreBounded) {
   EXPECT_EQ(save.GetLevelJump(), 0);
   EXPECT_EQ(save.GetLevelRebirth(), 100'000);
   EXPECT_THAT(save.GetWarehouse().Slots(), ElementsAre("", "crab", ""));
+  EXPECT_THAT(TakeErrors(), SizeIs(5));
 }
 
 TEST_F(SaveTest, AWarehouseRefusesTakenAndMissingSlotsAndStopsGrowingAtThirty) {

@@ -101,8 +101,10 @@ size_t JsonNode::IndexIn(std::span<const std::string_view> names) const {
 
 std::string JsonNode::Dump() const { return value_ ? value_->dump() : "null"; }
 
-void JsonNode::Fail(std::string_view expected) const {
-  throw DataError(fmt::format("{} must be {}", place_, expected));
+void JsonNode::Fail(std::string_view expected) const { throw DataError(Complaint(expected)); }
+
+std::string JsonNode::Complaint(std::string_view expected) const {
+  return fmt::format("{} must be {}", place_, expected);
 }
 
 template <>

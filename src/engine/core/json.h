@@ -28,6 +28,8 @@ class DataError : public std::runtime_error {
 /// such as `assets/creatures.json: entry 12: "income" must be an integer from 1 to 100`.
 class JsonNode {
  public:
+  /// A missing value.
+  JsonNode() = default;
   /// `source` names the text in errors.
   static JsonNode Parse(std::string_view text, std::string source);
 
@@ -87,6 +89,8 @@ class JsonNode {
   std::string Dump() const;
   /// Throws "<this place> must be <expected>".
   [[noreturn]] void Fail(std::string_view expected) const;
+  /// The text that `Fail` throws, for a reader that goes on.
+  std::string Complaint(std::string_view expected) const;
 
  private:
   using Value = nlohmann::ordered_json;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.h"
@@ -10,15 +11,34 @@
 namespace engine {
 
 void PreferenceStore::Load() {
+  std::string text;
+  std::vector<std::string> oddKeys;
   try {
-    if (disk_.Size(kFileName)) Parse(disk_.Read(kFileName));
+    if (disk_.Size(kFileName)) oddKeys = Parse(text = disk_.Read(kFileName));
   } catch (const std::runtime_error& error) {
     values_.clear();
     MoveAside(error.what());
+    return;
+  }
+  if (oddKeys.empty()) return;
+  // The next write would lose those values, so the file as it is goes aside first.
+  try {
+    const std::string copy = FreeNameAside();
+    disk_.Write(copy, text);
+    disk_.Sync(copy);
+    for (const std::string& key : oddKeys) {
+      log::Error("The preference \"{}\" is neither a number nor a text and is left out; the file as it was is now {}",
+                 key, disk_.Describe(copy));
+    }
+  } catch (const std::system_error& error) {
+    unreadFileInTheWay_ = true;
+    log::Error("The preferences \"{}\" are neither numbers nor texts, and the file cannot be copied aside ({})",
+               fmt::join(oddKeys, "\", \""), error.what());
   }
 }
 
-void PreferenceStore::Parse(const std::string& text) {
+std::vector<std::string> PreferenceStore::Parse(const std::string& text) {
+  std::vector<std::string> oddKeys;
   for (const auto& [key, value] : JsonNode::Parse(text, kFileName).Members()) {
     if (value.IsInteger()) {
       values_[key] = value.As<int64_t>();
@@ -27,17 +47,24 @@ void PreferenceStore::Parse(const std::string& text) {
     } else if (value.IsText()) {
       values_[key] = value.As<std::string>();
     } else {
-      value.Fail("a number or a text");
+      values_.erase(key);
+      oddKeys.push_back(key);
     }
   }
+  return oddKeys;
+}
+
+std::string PreferenceStore::FreeNameAside() {
+  std::string name;
+  for (int number = 1; name.empty() || disk_.Size(name); ++number) {
+    name = fmt::format("{}.damaged-{}", kFileName, number);
+  }
+  return name;
 }
 
 void PreferenceStore::MoveAside(std::string_view reason) {
   try {
-    std::string name;
-    for (int number = 1; name.empty() || disk_.Size(name); ++number) {
-      name = fmt::format("{}.damaged-{}", kFileName, number);
-    }
+    const std::string name = FreeNameAside();
     disk_.Rename(kFileName, name);
     unreadFileInTheWay_ = false;
     log::Error("The preferences cannot be read ({}); the file is now {}", reason, disk_.Describe(name));

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/device/disk.h"
 
@@ -15,7 +16,8 @@ class PreferenceStore {
 
   explicit PreferenceStore(Disk& disk) : disk_(disk) {}
 
-  /// A file that cannot be read is moved aside, and the store starts empty.
+  /// A file that cannot be read is moved aside, and the store starts empty. A value that is neither a number nor a
+  /// text is left out, and the file is then copied aside as it was.
   void Load();
   /// Replaces the file in one step. A failure is logged and leaves the old file whole.
   void Flush();
@@ -35,7 +37,9 @@ class PreferenceStore {
 
   template <class T>
   const T* Find(std::string_view key) const;
-  void Parse(const std::string& text);
+  /// Returns the keys that it left out.
+  std::vector<std::string> Parse(const std::string& text);
+  std::string FreeNameAside();
   void MoveAside(std::string_view reason);
 
   Disk& disk_;

@@ -20,6 +20,10 @@ class Money {
   /// Cuts the fraction off. Throws for infinity and for what is not a number.
   static Money WholePartOf(double number);
 
+  /// `times` steps of amount = amount * numerator / denominator, each quotient rounded towards zero like `/`, in far
+  /// fewer steps of arithmetic. The denominator is not 0.
+  Money ScaledRepeatedly(int64_t numerator, int64_t denominator, int times) const;
+
   std::string ToString() const;
   size_t Hash() const;
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.h"
@@ -9,66 +11,139 @@
 namespace foundation {
 namespace {
 
-constexpr int kMostStoredSlots = 1'000;
-
 using engine::JsonNode;
 
-template <class T>
-void Read(const JsonNode& node, T& value) {
-  value = node.Or(value);
-}
+constexpr int kMostStoredSlots = 1'000;  ///< Beyond what a base can show, which stays in the record.
 
-// Any whole number is a level, however far out of bounds: one beyond 64 bits is read as a fraction-free double.
-void ReadLevel(const JsonNode& node, int& level) {
-  if (!node) return;
-  const double number = node.As<double>();
-  if (number != std::trunc(number)) node.Fail("a whole number");
-  level = static_cast<int>(std::clamp(number, 0.0, double{kHighestLevel}));
-}
+constexpr std::array kRecordMembers{"level", "playerData", "settingData", "skinSave", "tutorialData"};
 
-std::vector<std::string> ReadTexts(const JsonNode& node) {
-  std::vector<std::string> texts;
-  for (const JsonNode& item : node.OptionalItems()) texts.push_back(item.Or(""));
-  return texts;
-}
+/// Reads one member at a time. A damaged one takes the nearest value that the game could have saved, or else keeps
+/// the value it was given, and is described in `mended`. A missing one keeps its value silently.
+class MemberReader {
+ public:
+  explicit MemberReader(std::vector<std::string>& mended) : mended_(mended) {}
 
-void ReadPlayer(const JsonNode& node, PlayerData& player) {
-  if (const JsonNode text = node["goldStr"]) {
-    const auto gold = Money::Parse(text.As<std::string>());
-    if (!gold) text.Fail("a decimal integer");
-    player.gold = *gold;
+  void Whole(const JsonNode& node, int& value, int min, int max) {
+    if (!node) return;
+    if (!node.IsNumber()) return Mend(node, "a whole number", value);
+    const double number = node.As<double>();
+    value = static_cast<int>(std::clamp(std::round(number), static_cast<double>(min), static_cast<double>(max)));
+    if (value != number) Mend(node, fmt::format("a whole number from {} to {}", min, max), value);
   }
-  const JsonNode warehouse = node["warehouseData"];
+
+  void Fraction(const JsonNode& node, float& value, float min, float max) {
+    if (!node) return;
+    if (!node.IsNumber()) return Mend(node, "a number", value);
+    const double number = node.As<double>();
+    const double nearest = std::clamp(number, double{min}, double{max});
+    value = static_cast<float>(nearest);
+    if (nearest != number) Mend(node, fmt::format("a number from {} to {}", min, max), value);
+  }
+
+  void Flag(const JsonNode& node, bool& value) {
+    if (!node) return;
+    if (!node.IsBool()) return Mend(node, "true or false", value);
+    value = node.As<bool>();
+  }
+
+  void Text(const JsonNode& node, std::string& value) {
+    if (!node) return;
+    if (!node.IsText()) return Mend(node, "a text", fmt::format("\"{}\"", value));
+    value = node.As<std::string>();
+  }
+
+  void Gold(const JsonNode& node, Money& value) {
+    if (!node) return;
+    const std::string text = node.IsText() ? node.As<std::string>() : "";
+    const auto gold = text.size() <= kLongestGold ? Money::Parse(text) : std::nullopt;
+    if (!gold) {
+      return Mend(node, fmt::format("a text of at most {} decimal digits", kLongestGold),
+                  fmt::format("\"{}\"", value.ToString()));
+    }
+    value = *gold;
+  }
+
+  /// A null entry is read as "". Another entry that is not a text becomes `replacement`, or is left out without one.
+  void Texts(const JsonNode& node, std::vector<std::string>& values, const std::optional<std::string>& replacement) {
+    if (!node) return;
+    if (!node.IsArray()) return Mend(node, "an array of texts", "empty");
+    values.clear();
+    for (const JsonNode& item : node.Items()) {
+      if (!item || item.IsText()) {
+        values.push_back(item.Or(""));
+      } else if (replacement) {
+        values.push_back(*replacement);
+        Mend(item, "a text", fmt::format("\"{}\"", *replacement));
+      } else {
+        mended_.push_back(fmt::format("{}; it is left out", item.Complaint("a text")));
+      }
+    }
+  }
+
+  /// A missing node for a member that is not an object, whose members then all keep their values.
+  JsonNode Object(const JsonNode& node) {
+    if (!node || node.IsObject()) return node;
+    mended_.push_back(fmt::format("{}; its members are those of a new game", node.Complaint("an object")));
+    return {};
+  }
+
+ private:
+  template <class T>
+  void Mend(const JsonNode& node, std::string_view expected, const T& now) {
+    mended_.push_back(fmt::format("{}; it is now {}", node.Complaint(expected), now));
+  }
+
+  std::vector<std::string>& mended_;
+};
+
+void ReadPlayer(MemberReader& read, const JsonNode& node, PlayerData& player) {
+  read.Gold(node["goldStr"], player.gold);
+
+  const JsonNode warehouse = read.Object(node["warehouseData"]);
+  std::vector<std::string> slots;
+  read.Texts(warehouse["slots"], slots, std::string(WarehouseData::EMPTY));
+  // Without a count, the list says how many slots were bought.
   const JsonNode count = warehouse["maxSlots"];
-  const int maxSlots = count ? static_cast<int>(count.IntegerIn(0, kMostStoredSlots)) : WarehouseData::kFirstSlots;
-  player.warehouseData = WarehouseData(maxSlots, ReadTexts(warehouse["slots"]));
-  ReadLevel(node["lvSpeed"], player.lvSpeed);
-  ReadLevel(node["lvRebirth"], player.lvRebirth);
-  ReadLevel(node["lvJump"], player.lvJump);
+  int maxSlots =
+      count.IsNumber() ? 0 : std::clamp(static_cast<int>(slots.size()), WarehouseData::kFirstSlots, kMostStoredSlots);
+  read.Whole(count, maxSlots, 0, kMostStoredSlots);
+  player.warehouseData = WarehouseData(maxSlots, std::move(slots));
+
+  read.Whole(node["lvSpeed"], player.lvSpeed, 0, kHighestLevel);
+  read.Whole(node["lvRebirth"], player.lvRebirth, 0, kHighestLevel);
+  read.Whole(node["lvJump"], player.lvJump, 0, kHighestLevel);
 }
 
 }  // namespace
 
 SaveData SaveData::NewGame() { return {.playerData = {.gold = 100, .lvSpeed = 18, .lvJump = 1}}; }
 
-SaveData SaveData::FromJson(std::string_view text) {
+SaveData SaveData::FromJson(std::string_view text, std::vector<std::string>* mended) {
   const JsonNode root = JsonNode::Parse(text, "the saved game");
   if (!root.IsObject()) root.Fail("an object");
+  if (std::ranges::none_of(kRecordMembers, [&](const char* member) { return bool(root[member]); })) {
+    root.Fail(fmt::format("an object with one of the members {}", fmt::join(kRecordMembers, ", ")));
+  }
 
+  std::vector<std::string> notes;
+  MemberReader read(mended ? *mended : notes);
   SaveData data = NewGame();
-  ReadLevel(root["level"], data.level);
-  ReadPlayer(root["playerData"], data.playerData);
+  read.Whole(root["level"], data.level, 0, kHighestLevel);
+  ReadPlayer(read, read.Object(root["playerData"]), data.playerData);
 
-  const JsonNode settings = root["settingData"];
-  Read(settings["musicEnabled"], data.settingData.musicEnabled);
-  Read(settings["sfxEnabled"], data.settingData.sfxEnabled);
-  Read(settings["vibrationEnabled"], data.settingData.vibrationEnabled);
-  Read(settings["zoomCamera"], data.settingData.zoomCamera);
+  const JsonNode settings = read.Object(root["settingData"]);
+  read.Flag(settings["musicEnabled"], data.settingData.musicEnabled);
+  read.Flag(settings["sfxEnabled"], data.settingData.sfxEnabled);
+  read.Flag(settings["vibrationEnabled"], data.settingData.vibrationEnabled);
+  read.Fraction(settings["zoomCamera"], data.settingData.zoomCamera, 0, 1);
 
-  data.skinSave.unlockedSkins = ReadTexts(root["skinSave"]["unlockedSkins"]);
-  Read(root["skinSave"]["currentSkinId"], data.skinSave.currentSkinId);
-  ReadLevel(root["tutorialData"]["step"], data.tutorialData.step);
-  Read(root["tutorialData"]["completeTutorial"], data.tutorialData.completeTutorial);
+  const JsonNode skins = read.Object(root["skinSave"]);
+  read.Texts(skins["unlockedSkins"], data.skinSave.unlockedSkins, std::nullopt);
+  read.Text(skins["currentSkinId"], data.skinSave.currentSkinId);
+
+  const JsonNode tutorial = read.Object(root["tutorialData"]);
+  read.Whole(tutorial["step"], data.tutorialData.step, 0, kHighestLevel);
+  read.Flag(tutorial["completeTutorial"], data.tutorialData.completeTutorial);
   return data;
 }
 

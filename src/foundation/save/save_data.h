@@ -7,6 +7,8 @@ namespace foundation {
 
 /// No speed, jump or rebirth level lies beyond this: a price takes one step of arithmetic for each level.
 inline constexpr int kHighestLevel = 100'000;
+/// Five times the digits of the price at the highest level. Writing a far longer amount would stall the save.
+inline constexpr size_t kLongestGold = 20'000;
 
 struct PlayerData {
   Money gold;
@@ -50,8 +52,10 @@ struct SaveData {
   TutorialData tutorialData;
 
   static SaveData NewGame();
-  /// Missing members take their new-game values. Throws an `engine::DataError` for a text that is not a record.
-  static SaveData FromJson(std::string_view text);
+  /// Missing members take their new-game values. A damaged member takes the nearest value that the game could have
+  /// saved, or else its new-game value, and is described in `mended`. Throws an `engine::DataError` for a text that
+  /// is not JSON, not an object, or an object with none of the record's members.
+  static SaveData FromJson(std::string_view text, std::vector<std::string>* mended = nullptr);
   std::string ToJson() const;
 
   bool operator==(const SaveData&) const = default;

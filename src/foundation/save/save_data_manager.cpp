@@ -27,11 +27,28 @@ void SaveDataManager::LoadData() {
   if (!store.Has(SaveKey)) return;
 
   const std::string text = store.GetText(SaveKey);
+  std::vector<std::string> mended;
   try {
-    saveData = foundation::SaveData::FromJson(text);
+    saveData = foundation::SaveData::FromJson(text, &mended);
   } catch (const engine::DataError& error) {
-    store.SetText(kDamagedKey, text);
-    engine::log::Error("{}. It is kept under \"{}\", and a new game starts.", error.what(), kDamagedKey);
+    engine::log::Error("{}. It is kept under \"{}\", and a new game starts.", error.what(), KeepAside(text));
+    return;
+  }
+  if (mended.empty()) return;
+  const std::string kept = KeepAside(text);
+  for (const std::string& member : mended)
+    engine::log::Error("{}. The stored text is kept under \"{}\".", member, kept);
+}
+
+std::string SaveDataManager::KeepAside(const std::string& text) {
+  engine::PreferenceStore& store = engine::Preferences();
+  for (int number = 1;; ++number) {
+    std::string key = fmt::format("{}_{}", kDamagedKey, number);
+    if (!store.Has(key)) {
+      store.SetText(key, text);
+      return key;
+    }
+    if (store.GetText(key) == text) return key;  // Kept at an earlier start that ended before the record was written.
   }
 }
 

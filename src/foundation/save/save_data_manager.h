@@ -10,11 +10,13 @@ namespace foundation {
 class SaveDataManager : public engine::Component {
  public:
   static constexpr std::string_view SaveKey = "SaveData_v100";
-  /// Where a stored text that is not a record is kept.
+  /// A stored text that is not a record, or one with a damaged member, is kept under this key followed by "_1",
+  /// "_2" and so on: the first number that is free, or that already holds the same text.
   static constexpr std::string_view kDamagedKey = "SaveData_v100_damaged";
 
   static inline engine::Ref<SaveDataManager> Global;
 
+  /// A damaged member costs only itself; the stored text is then kept aside, and so is one that is not a record.
   void LoadData();
   /// Also flushes every other preference.
   void SaveData();
@@ -65,6 +67,9 @@ class SaveDataManager : public engine::Component {
   void OnAppQuit() override { SaveData(); }
 
  private:
+  /// Returns the key.
+  static std::string KeepAside(const std::string& text);
+
   foundation::SaveData saveData;
 };
 

@@ -10,6 +10,10 @@ class PlayerHit : public character::MovingAbility {
  public:
   bool ReadyToRun() override { return playerControl->IsWaveHit; }
   void UpdateAbility() override;
+  /// Called by the revival, so that the next hit starts a second of its own, whatever frame it comes in.
+  void EndHit() {
+    if (IsAbilityRunning()) InterruptAbility();
+  }
 
  protected:
   void OnCreate() override;

@@ -9,6 +9,7 @@
 #include "game/brainrots/brainrot_control.h"
 #include "game/hud/in_game_ui.h"
 #include "game/panels/dead_ui.h"
+#include "game/player/player_abilities.h"
 #include "game/skins/skin_manager.h"
 #include "game/tracking/master_tracking.h"
 #include "widgets/master_ui.h"
@@ -134,6 +135,7 @@ void PlayerControl::Respawn(const Observer::Data& data) {
   SetActiveGameObj(healingVFx->Object(), kHealingTime);
   healingVFx->Play();
   IsWaveHit = false;
+  if (auto* hit = Object().Get<PlayerHit>()) hit->EndHit();
   const auto* checkpoint = std::get_if<engine::Ref<engine::SceneObject>>(&data);
   Mover().SetPosition(checkpoint && *checkpoint ? (*checkpoint)->Position() : Warehouse->SpawnPosition());
 }

@@ -5,6 +5,7 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -47,7 +48,7 @@ TEST_F(PreferencesTest, AFailureAtAnyStepOfAWriteLeavesTheOldFileWhole) {
 }
 
 TEST_F(PreferencesTest, AnUnreadableFileIsMovedAsideWithoutOverwritingAnother) {
-  for (const char* text : {"{\"gold\": ", "[1]", "{\"gold\": true}"}) {
+  for (const char* text : {"{\"gold\": ", "[1]", "\"gold\""}) {
     disk.files["preferences.json"] = text;
     const std::string aside = fmt::format("preferences.json.damaged-{}", disk.files.size());
     CrashAndRestart();
@@ -55,6 +56,42 @@ TEST_F(PreferencesTest, AnUnreadableFileIsMovedAsideWithoutOverwritingAnother) {
     EXPECT_EQ(disk.files.at(aside), text);
     EXPECT_FALSE(Preferences().Has("gold"));
   }
+}
+
+TEST_F(PreferencesTest, AValueThatIsNeitherNumberNorTextCostsOnlyItself) {
+  const std::string text = R"({"gold": 5, "a": true, "name": "x", "b": null, "zoom": 0.5, "c": [], "d": {}})";
+  disk.files["preferences.json"] = text;
+  CrashAndRestart();
+  EXPECT_EQ(Preferences().GetInt("gold"), 5);
+  EXPECT_EQ(Preferences().GetText("name"), "x");
+  EXPECT_EQ(Preferences().GetFloat("zoom"), 0.5f);
+  for (const char* odd : {"a", "b", "c", "d"}) EXPECT_FALSE(Preferences().Has(odd)) << odd;
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"a\""), HasSubstr("\"b\""), HasSubstr("\"c\""),
+                                        AllOf(HasSubstr("\"d\""), HasSubstr("memory/preferences.json.damaged-1"))));
+  EXPECT_EQ(disk.files.at("preferences.json.damaged-1"), text);
+
+  // The next write leaves them out; the copy stays.
+  Preferences().Flush();
+  CrashAndRestart();
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  EXPECT_EQ(Preferences().GetInt("gold"), 5);
+  EXPECT_EQ(disk.files.at("preferences.json.damaged-1"), text);
+}
+
+TEST_F(PreferencesTest, AFileWithAnOddValueThatCannotBeCopiedIsMovedAsideAtTheNextWrite) {
+  const std::string text = R"({"gold": 5, "a": true})";
+  disk.files["preferences.json"] = text;
+  disk.operationsUntilFailure = 2;  // The file is read, and the copy fails.
+  CrashAndRestart();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"a\"")));
+  EXPECT_EQ(Preferences().GetInt("gold"), 5);
+  Preferences().Flush();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json.damaged-")));
+  std::vector<std::string> copies;
+  for (const auto& [name, contents] : disk.files) {
+    if (contents == text) copies.push_back(name);
+  }
+  EXPECT_THAT(copies, SizeIs(1));
 }
 
 }  // namespace

@@ -89,6 +89,29 @@ TEST_F(PlayerRules, AHitKillsAfterASecondAndTheDeadNeitherSlideNorTake) {
   EXPECT_FALSE(TakeWithKey());
 }
 
+TEST_F(PlayerRules, AHitRightAfterARevivalKillsASecondLaterAgain) {
+  PlayInPeace();
+  Teleport(kOnTheCourse);
+  int deaths = 0;
+  foundation::Observer::Instance().AddObserver(ObserverKey::PlayerDead, {&Player(), [&deaths] { ++deaths; }});
+  Hit();
+  Run(1.1f);
+  ASSERT_EQ(deaths, 1);
+
+  // The death panel's button acts after the characters' abilities have run; the wave hits before they run again.
+  bool hitOnRevival = true;
+  foundation::Observer::Instance().AddObserver(ObserverKey::RevivePlayerKey, {&Player(), [&hitOnRevival] {
+                                                                                if (std::exchange(hitOnRevival, false))
+                                                                                  Hit();
+                                                                              }});
+  Tap("Base");
+  ASSERT_FALSE(hitOnRevival);
+  Run(1.1f);
+  EXPECT_EQ(deaths, 2);
+  EXPECT_TRUE(IsOpen<game::DeadUI>());
+  EXPECT_FALSE(Control().model->ActiveInScene());
+}
+
 TEST_F(PlayerRules, OnlyATakeFromTheWorldIsAnnouncedAndEveryDropIs) {
   PlayInPeace();
   int takes = 0;
