@@ -18,6 +18,7 @@
 #include "engine/core/assets.h"
 #include "engine/physics/physics.h"
 #include "foundation/pools/object_pool.h"
+#include "foundation/save/save_data_manager.h"
 #include "foundation/timers/tick_manager.h"
 #include "game/ads/ads_break_checker.h"
 #include "game/brainrots/tag_manager.h"
@@ -47,6 +48,15 @@ void AddManagers() {
   CreateObject("Play time").Add<game::TrackingLevel>();
 }
 
+/// A price goes on from the last one that its track reached, and the first at a high level takes many steps: they are
+/// taken here, while the scene loads, rather than when a shop first opens.
+void ReachThePlayersPrices() {
+  if (!foundation::SaveDataManager::Global) return;
+  const foundation::SaveDataManager& save = *foundation::SaveDataManager::Global;
+  GameCatalogs().upgrades.GetCost(catalog::UpgradeType::Speed, save.GetLevelSpeed());
+  GameCatalogs().upgrades.GetCost(catalog::UpgradeType::Jump, save.GetLevelJump());
+}
+
 }  // namespace
 
 // The order is that of starting: the touch controls must be listening when a base makes the player.
@@ -71,6 +81,7 @@ void BuildGameScene() {
   AddPlaza(map, looks.home);
   AddBotPaths(map["bots"]);
   AddBases(control, map["bases"], BotPrefab(map["bots"]));
+  ReachThePlayersPrices();
 }
 
 }  // namespace content
