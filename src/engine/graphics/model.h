@@ -38,7 +38,7 @@ class Model {
 
 using SharedModel = std::shared_ptr<const Model>;
 
-/// Puts a model together in code. A model is drawn or skipped as a whole, so build a long map in stretches.
+/// Puts a model together in code. A model is drawn or skipped as a whole, so build a long map in stretches or squares.
 class ModelBuilder {
  public:
   ModelBuilder& Add(const Block& block);

@@ -106,6 +106,28 @@ TEST(Model, StampsAnotherModelTurnedAndScaledWithItsSlots) {
   EXPECT_EQ(BuildMesh(*model).slots[1].indexCount, 36u);
 }
 
+TEST(Model, BuildsInSquaresThatKeepTheOrderOfTheBlocksAndTheMaterials) {
+  ModelBuilder builder;
+  builder.SetMaterial(1, MakeMaterial({.name = "Stone"}));
+  for (const float x : {1.0f, 40.0f, 2.0f, -3.0f}) builder.AddBox({x, 0, 5}, kOne, kWhite, 1);
+  const std::vector<SharedModel> pieces = builder.BuildInSquares(32);
+
+  ASSERT_EQ(pieces.size(), 3u);
+  const auto xs = [](const Model& model) {
+    std::vector<float> found;
+    for (const Block& block : model.Blocks()) found.push_back(block.at.x);
+    return found;
+  };
+  EXPECT_THAT(xs(*pieces[0]), testing::ElementsAre(-3));
+  EXPECT_THAT(xs(*pieces[1]), testing::ElementsAre(1, 2));
+  EXPECT_THAT(xs(*pieces[2]), testing::ElementsAre(40));
+  for (const SharedModel& piece : pieces) {
+    ASSERT_EQ(piece->Materials().size(), 2u);
+    EXPECT_EQ(piece->Materials()[1]->name, "Stone");
+  }
+  EXPECT_THAT(pieces[1]->LocalBounds().max, IsNear(Vec3(2.5f, 0.5f, 5.5f), 1e-4f));
+}
+
 TEST(Model, SaysWhatIsWrongWithItsData) {
   const support::TestEngine engine;
   const struct {
