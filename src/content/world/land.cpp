@@ -17,6 +17,10 @@ constexpr float kTile = 3;
 constexpr float kPropSpacing = 10;
 constexpr float kPropDrawDistance = 205;
 constexpr float kPropWash = 0.15f;  ///< How much of the ground's colour the props take on.
+// Props and litter are drawn in squares of these sides. Each square of props is tinted on its own, which costs a little
+// in every frame.
+constexpr float kPropSquare = 64;
+constexpr float kLitterSquare = 32;
 
 // Things that lie flat on the ground each have a height of their own, so that they do not flicker where they overlap.
 constexpr float kPatchHeight = 0.02f;
@@ -201,14 +205,21 @@ const engine::Model& Land::Pick(const std::vector<engine::SharedModel>& models) 
 // The props stand so far out that their shadows would hardly be seen.
 engine::SceneObject& Land::Finish() {
   AddStructure(object_, ground.Build()).castsShadow = false;
-  const auto addMesh = [this](std::string name, const engine::ModelBuilder& mesh, float drawDistance) {
-    auto& renderer = object_.AddChild(std::move(name)).Add<engine::MeshRenderer>(mesh.Build());
-    renderer.drawDistance = drawDistance;
-    renderer.castsShadow = false;
-    return &renderer;
+  // In squares, so that what lies out of view is skipped; they come into reach together.
+  const auto addMesh = [this](const std::string& name, const engine::ModelBuilder& mesh, float square,
+                              float drawDistance, std::optional<engine::Color> tint) {
+    engine::SceneObject& holder = object_.AddChild(name);
+    const engine::Bounds whole = mesh.Build()->LocalBounds().Transformed(holder.Matrix());
+    for (engine::SharedModel& piece : mesh.BuildInSquares(square)) {
+      auto& renderer = holder.Add<engine::MeshRenderer>(std::move(piece));
+      renderer.drawDistance = drawDistance;
+      renderer.reach = whole;
+      renderer.castsShadow = false;
+      if (tint) Tint(renderer, *tint);
+    }
   };
-  Tint(*addMesh("Props", props, kPropDrawDistance), engine::Lerp(engine::kWhite, look_.patches, kPropWash));
-  addMesh("Litter", litter, kLitterDrawDistance);
+  addMesh("Props", props, kPropSquare, kPropDrawDistance, engine::Lerp(engine::kWhite, look_.patches, kPropWash));
+  addMesh("Litter", litter, kLitterSquare, kLitterDrawDistance, std::nullopt);
   return object_;
 }
 

@@ -11,7 +11,8 @@ inline constexpr float kBankHeight = 0.8f;
 inline constexpr float kBankWidth = 12;
 inline constexpr float kFenceHeight = 80;
 
-/// One piece of the coast, in three meshes that are each drawn or skipped as a whole. Corners are given as x and z.
+/// One piece of the coast: its ground, drawn or skipped as a whole, and props and litter, drawn in squares. Corners are
+/// given as x and z.
 /// The same seed gives the same scatter in every run.
 class Land {
  public:

@@ -75,7 +75,7 @@ void FrameBuilder::AddFlat(const Renderer& renderer) {
 
 void FrameBuilder::AddModel(const ModelRenderer& renderer, std::span<const Mat4> bones) {
   const Bounds bounds = renderer.WorldBounds();
-  if (!IsWithin(renderer.drawDistance, bounds)) return;
+  if (!IsWithin(renderer.drawDistance, renderer.reach.value_or(bounds))) return;
   const bool seen = Sees(bounds);
   const bool shadowMapped = frame_.view->sunProjection.has_value();
   const bool casts = renderer.castsShadow && shadowMapped && SeesShadowOf(renderer, bounds);

@@ -1,6 +1,7 @@
 #include "engine/graphics/meshing.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/graphics/block_shapes.h"
 
@@ -42,7 +43,44 @@ void AddTriangle(Mesh& mesh, uint32_t a, uint32_t b, uint32_t c) {
   mesh.indices.insert(mesh.indices.end(), {a, b, c});
 }
 
-void AddBlock(Mesh& mesh, const Block& block, uint8_t bone) {
+/// A box of the same mesh and slot, on the same bone. A face whose front lies inside one can only be seen from inside
+/// it, and so is left out.
+class Cover {
+ public:
+  Cover(const Block& block, uint8_t bone)
+      : block_(&block),
+        at_(block.at),
+        inverse_(glm::inverse(EulerRotation(block.turn))),
+        half_(block.size / 2.0f),
+        bone_(bone) {}
+
+  bool Hides(const Block& block, uint8_t bone, const std::array<const MeshVertex*, 3>& corners) const {
+    constexpr float kReach = 1e-4f;  // Of a corner past the box.
+    constexpr float kAhead = 1e-3f;  // The point in front of the face, which must lie well inside.
+    if (&block == block_ || bone != bone_) return false;
+    Vec3 middle{0};
+    Vec3 facing{0};
+    for (const MeshVertex* corner : corners) {
+      if (!Holds(corner->position, kReach)) return false;
+      middle += corner->position / 3.0f;
+      facing += corner->normal;
+    }
+    return Holds(middle + kAhead * Normalized(facing), -kReach);
+  }
+
+ private:
+  bool Holds(const Vec3& point, float margin) const {
+    return glm::all(glm::lessThanEqual(glm::abs(inverse_ * (point - at_)), half_ + margin));
+  }
+
+  const Block* block_;
+  Vec3 at_;
+  Quat inverse_;
+  Vec3 half_;
+  uint8_t bone_;
+};
+
+void AddBlock(Mesh& mesh, const Block& block, uint8_t bone, const std::vector<Cover>& covers) {
   const Mesh shape = UnitShape(block.shape, SidesOf(block));
   const Quat rotation = EulerRotation(block.turn);
   const float height = BoundsOf(block).Size().y;
@@ -60,7 +98,12 @@ void AddBlock(Mesh& mesh, const Block& block, uint8_t bone) {
                              .bone = bone});
   }
   for (size_t i = 0; i < shape.indices.size(); i += 3) {
-    AddTriangle(mesh, first + shape.indices[i], first + shape.indices[i + 1], first + shape.indices[i + 2]);
+    const uint32_t a = first + shape.indices[i];
+    const uint32_t b = first + shape.indices[i + 1];
+    const uint32_t c = first + shape.indices[i + 2];
+    const std::array<const MeshVertex*, 3> corners{&mesh.vertices[a], &mesh.vertices[b], &mesh.vertices[c]};
+    if (std::ranges::none_of(covers, [&](const Cover& cover) { return cover.Hides(block, bone, corners); }))
+      AddTriangle(mesh, a, b, c);
   }
 }
 
@@ -100,8 +143,16 @@ Mesh BuildMesh(const Model& model) {
   Mesh mesh;
   for (int slot = 0; slot < static_cast<int>(model.Materials().size()); ++slot) {
     const auto firstIndex = static_cast<uint32_t>(mesh.indices.size());
+    // Through a translucent slot, what lies inside shows; water moves its corners.
+    std::vector<Cover> covers;
+    const Material& material = *model.Materials()[slot];
+    const bool opaque = material.color.a >= 1 && material.shader != Shader::Water;
     for (const Block& block : model.Blocks()) {
-      if (block.slot == slot) AddBlock(mesh, block, BoneNumber(model, block.bone));
+      if (opaque && block.slot == slot && block.shape == BlockShape::Box)
+        covers.emplace_back(block, BoneNumber(model, block.bone));
+    }
+    for (const Block& block : model.Blocks()) {
+      if (block.slot == slot) AddBlock(mesh, block, BoneNumber(model, block.bone), covers);
     }
     for (const Sheet& sheet : model.Sheets()) {
       if (sheet.slot == slot) AddSheet(mesh, sheet);

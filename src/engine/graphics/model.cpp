@@ -1,6 +1,8 @@
 #include "engine/graphics/model.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <stdexcept>
 
 namespace engine {
@@ -65,6 +67,20 @@ SharedModel ModelBuilder::Build(std::string name) const {
     if (!material) material = MakeMaterial({.name = "Plain"});
   }
   return model;
+}
+
+std::vector<SharedModel> ModelBuilder::BuildInSquares(float side, const std::string& name) const {
+  std::map<std::pair<int, int>, ModelBuilder> squares;
+  for (const Block& block : model_.blocks_) {
+    const auto square =
+        std::pair(static_cast<int>(std::floor(block.at.x / side)), static_cast<int>(std::floor(block.at.z / side)));
+    auto [found, added] = squares.try_emplace(square);
+    if (added) found->second.model_.materials_ = model_.materials_;
+    found->second.Append(block);
+  }
+  std::vector<SharedModel> pieces;
+  for (const auto& entry : squares) pieces.push_back(entry.second.Build(name));
+  return pieces;
 }
 
 void ModelBuilder::Append(Block block) {

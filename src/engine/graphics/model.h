@@ -38,7 +38,7 @@ class Model {
 
 using SharedModel = std::shared_ptr<const Model>;
 
-/// Puts a model together in code. A model is drawn or skipped as a whole, so build a long map in stretches.
+/// Puts a model together in code. A model is drawn or skipped as a whole, so build a long map in stretches or squares.
 class ModelBuilder {
  public:
   ModelBuilder& Add(const Block& block);
@@ -51,6 +51,9 @@ class ModelBuilder {
 
   /// Throws if the blocks name more than `Model::kMaxBones` bones.
   SharedModel Build(std::string name = {}) const;
+  /// Builds the blocks in pieces, one for each square of a grid on the x-z plane that holds the centre of one, so that
+  /// a frame can skip the pieces out of view. Each keeps the blocks' order and all the materials. Sheets are left out.
+  std::vector<SharedModel> BuildInSquares(float side, const std::string& name = {}) const;
 
  private:
   void Append(Block block);

@@ -11,6 +11,9 @@ class ModelRenderer : public Renderer {
   bool castsShadow = true;           ///< Switch it off for floors and water: it saves their drawing a second time.
   float shadowDistance = kInfinity;  ///< From the camera. Far off, a small thing's shadow is not worth a draw call.
   bool shadesOnlyItsFloor = false;   ///< Then it needs no shadow while it stands higher than the camera.
+  /// Where `drawDistance` is measured from, in the world, if not from the model: a piece of a larger whole that comes
+  /// into reach with the whole.
+  std::optional<Bounds> reach{};
 
   explicit ModelRenderer(SharedModel model = nullptr) { SetModel(std::move(model)); }
 

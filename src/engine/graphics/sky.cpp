@@ -115,16 +115,23 @@ class Cloud {
 
 Mesh BuildSky(const Environment& environment) {
   Mesh mesh;
+  const auto endSlot = [&mesh] {
+    const uint32_t first = mesh.slots.empty() ? 0 : mesh.slots.back().firstIndex + mesh.slots.back().indexCount;
+    mesh.slots.push_back({first, static_cast<uint32_t>(mesh.indices.size()) - first});
+  };
   AddDome(mesh, environment);
-  const auto domeIndices = static_cast<uint32_t>(mesh.indices.size());
+  endSlot();
 
-  if (environment.starlight > 0) AddStars(mesh, environment.starlight);
+  if (environment.starlight > 0) {
+    AddStars(mesh, environment.starlight);
+    endSlot();
+  }
   RandomNumbers random(kCloudSeed);
   for (int i = 0; i < environment.clouds; ++i) {
     const float yaw = 360 * (static_cast<float>(i) + random.Float(0, 0.4f)) / static_cast<float>(environment.clouds);
     Cloud(yaw, random).AddTo(mesh, environment);
+    endSlot();
   }
-  mesh.slots = {{0, domeIndices}, {domeIndices, static_cast<uint32_t>(mesh.indices.size()) - domeIndices}};
   return mesh;
 }
 

@@ -29,7 +29,11 @@ GpuMesh::GpuMesh(const engine::Mesh& mesh) : slots_(mesh.slots) {
 
 void GpuMesh::Draw(size_t slot, const GlBuffer& instances, size_t firstInstance, size_t instanceCount,
                    DrawCounts& counts) const {
-  const engine::Mesh::Range& range = slots_[slot];
+  Draw(slots_[slot], instances, firstInstance, instanceCount, counts);
+}
+
+void GpuMesh::Draw(const engine::Mesh::Range& range, const GlBuffer& instances, size_t firstInstance,
+                   size_t instanceCount, DrawCounts& counts) const {
   if (range.indexCount == 0) return;
   glBindVertexArray(layout_.Name());
   glBindBuffer(GL_ARRAY_BUFFER, instances.Name());

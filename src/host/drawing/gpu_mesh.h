@@ -16,6 +16,9 @@ class GpuMesh {
   /// Draws one slot with the program in use, once for each of a run of `MeshInstance`s in a buffer.
   void Draw(size_t slot, const GlBuffer& instances, size_t firstInstance, size_t instanceCount,
             DrawCounts& counts) const;
+  /// The same for a run of indices, which may span several slots.
+  void Draw(const engine::Mesh::Range& range, const GlBuffer& instances, size_t firstInstance, size_t instanceCount,
+            DrawCounts& counts) const;
   uint32_t IndexCount(size_t slot) const { return slots_[slot].indexCount; }
 
  private:

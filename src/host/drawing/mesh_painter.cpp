@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <glm/ext/matrix_transform.hpp>
 
+#include "engine/graphics/frustum.h"
 #include "engine/graphics/meshing.h"
 #include "engine/graphics/sky.h"
 #include "host/drawing/mesh_shader.h"
@@ -110,7 +111,17 @@ void MeshPainter::DrawGathered(std::span<const engine::MeshDraw> draws) {
 void MeshPainter::DrawSky(const engine::View& view) {
   if (!sky_ || skyEnvironment_ != view.environment) {
     skyEnvironment_ = view.environment;
-    sky_.emplace(engine::BuildSky(skyEnvironment_));
+    const engine::Mesh sky = engine::BuildSky(skyEnvironment_);
+    sky_.emplace(sky);
+    skySlots_ = sky.slots;
+    skyBounds_.clear();
+    for (const engine::Mesh::Range& range : sky.slots) {
+      const auto indices = std::span(sky.indices).subspan(range.firstIndex, range.indexCount);
+      engine::Bounds bounds{sky.vertices[indices.front()].position, sky.vertices[indices.front()].position};
+      for (const uint32_t index : indices)
+        bounds = bounds.Merged({sky.vertices[index].position, sky.vertices[index].position});
+      skyBounds_.push_back(bounds);
+    }
   }
   const Mat4 toWorld = glm::scale(glm::translate(Mat4{1}, view.eye), Vec3{view.farPlane * kSkyShareOfFarPlane});
   const engine::MeshInstance instance{.toWorld = engine::RowsOf(toWorld), .fog = 0};
@@ -120,7 +131,21 @@ void MeshPainter::DrawSky(const engine::View& view) {
   glDepthMask(GL_FALSE);
   sky_->Draw(0, skyInstance_, 0, 1, counts_);
   glEnable(GL_BLEND);
-  sky_->Draw(1, skyInstance_, 0, 1, counts_);
+  // What lies out of view is left out; what is drawn keeps its order.
+  const engine::Frustum frustum(view.viewProjection);
+  std::optional<engine::Mesh::Range> run;
+  for (size_t slot = 1; slot < skySlots_.size(); ++slot) {
+    const bool seen = skySlots_[slot].indexCount > 0 && frustum.Touches(skyBounds_[slot].Transformed(toWorld));
+    if (seen && run) {
+      run->indexCount += skySlots_[slot].indexCount;
+    } else if (seen) {
+      run = skySlots_[slot];
+    } else if (run) {
+      sky_->Draw(*run, skyInstance_, 0, 1, counts_);
+      run.reset();
+    }
+  }
+  if (run) sky_->Draw(*run, skyInstance_, 0, 1, counts_);
 }
 
 void MeshPainter::DropUnusedMeshes() {

@@ -76,6 +76,8 @@ class MeshPainter {
   bool shadowed_ = false;
 
   std::optional<GpuMesh> sky_;
+  std::vector<engine::Mesh::Range> skySlots_;
+  std::vector<engine::Bounds> skyBounds_;  ///< Of each slot, about the origin.
   engine::Environment skyEnvironment_;
   GlBuffer skyInstance_;
 };

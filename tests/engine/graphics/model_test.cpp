@@ -36,6 +36,41 @@ TEST(Model, EveryShapeIsClosedAndFacesOutwards) {
   }
 }
 
+TEST(Model, LeavesOutFacesThatOnlyTheInsideOfABoxCouldShow) {
+  const Block cube{.size = Vec3{1}};
+  const auto at = [](Block block, Vec3 place, std::string bone = {}) {
+    block.at = place;
+    block.bone = std::move(bone);
+    return block;
+  };
+  const Block turned{.size = Vec3{3}, .turn = {0, 45, 0}};
+  const Block ball{.shape = BlockShape::Sphere, .at = {0.3f, 0, 0}, .size = Vec3{0.8f}};
+  const struct {
+    std::string_view name;
+    std::vector<Block> blocks;
+    bool translucent;
+    size_t triangles;
+    float volume;  ///< Of what is left, which stays closed; 0 for an open mesh.
+  } cases[] = {
+      {"side by side", {cube, at(cube, {1, 0, 0})}, false, 20, 2},
+      {"one inside a turned box", {turned, at(cube, {0.4f, 0.5f, 0})}, false, 12, 27},
+      {"a ball inside", {ball, at(turned, {})}, false, 12, 27},
+      {"flush with the outside, which still shows", {at(cube, {0, 0.5f, 0}), Block{.size = Vec3{2}}}, false, 14, 0},
+      {"on bones of their own", {at(cube, {}, "a"), at(cube, {1, 0, 0}, "b")}, false, 24, 2},
+      {"seen through", {cube, at(cube, {1, 0, 0})}, true, 24, 2},
+  };
+  for (const auto& [name, blocks, translucent, triangles, volume] : cases) {
+    ModelBuilder builder;
+    for (const Block& block : blocks) builder.Add(block);
+    if (translucent) builder.SetMaterial(0, MakeMaterial({.color = kWhite.WithAlpha(0.5f)}));
+    const Mesh mesh = BuildMesh(*builder.Build());
+    EXPECT_EQ(mesh.indices.size(), 3 * triangles) << name;
+    if (volume > 0) {
+      EXPECT_NEAR(VolumeOf(mesh), volume, 1e-3f) << name;
+    }
+  }
+}
+
 TEST(Model, RepeatsBlocksInRowsAndRings) {
   const SharedModel row = Read(R"([{"box": 1, "row": 3, "step": [2, 0, 0], "color": ["#000000", "#ffffff"]}])");
   ASSERT_EQ(row->Blocks().size(), 3u);
@@ -69,6 +104,28 @@ TEST(Model, StampsAnotherModelTurnedAndScaledWithItsSlots) {
   ASSERT_EQ(model->Materials().size(), 2u);
   EXPECT_EQ(BuildMesh(*model).slots[0].indexCount, 0u);
   EXPECT_EQ(BuildMesh(*model).slots[1].indexCount, 36u);
+}
+
+TEST(Model, BuildsInSquaresThatKeepTheOrderOfTheBlocksAndTheMaterials) {
+  ModelBuilder builder;
+  builder.SetMaterial(1, MakeMaterial({.name = "Stone"}));
+  for (const float x : {1.0f, 40.0f, 2.0f, -3.0f}) builder.AddBox({x, 0, 5}, kOne, kWhite, 1);
+  const std::vector<SharedModel> pieces = builder.BuildInSquares(32);
+
+  ASSERT_EQ(pieces.size(), 3u);
+  const auto xs = [](const Model& model) {
+    std::vector<float> found;
+    for (const Block& block : model.Blocks()) found.push_back(block.at.x);
+    return found;
+  };
+  EXPECT_THAT(xs(*pieces[0]), testing::ElementsAre(-3));
+  EXPECT_THAT(xs(*pieces[1]), testing::ElementsAre(1, 2));
+  EXPECT_THAT(xs(*pieces[2]), testing::ElementsAre(40));
+  for (const SharedModel& piece : pieces) {
+    ASSERT_EQ(piece->Materials().size(), 2u);
+    EXPECT_EQ(piece->Materials()[1]->name, "Stone");
+  }
+  EXPECT_THAT(pieces[1]->LocalBounds().max, IsNear(Vec3(2.5f, 0.5f, 5.5f), 1e-4f));
 }
 
 TEST(Model, SaysWhatIsWrongWithItsData) {

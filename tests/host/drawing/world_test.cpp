@@ -5,6 +5,7 @@
 #include "engine/graphics/model_library.h"
 #include "engine/graphics/point_light.h"
 #include "engine/graphics/quality.h"
+#include "engine/graphics/sky.h"
 #include "engine/graphics/world_sign.h"
 #include "engine/physics/colliders.h"
 #include "support/test_engine.h"
@@ -206,6 +207,21 @@ TEST_F(WorldDrawing, SkipsWhatIsHiddenOutOfViewOrTooFar) {
 
   screen.Draw();
   EXPECT_EQ(screen.counts.drawCalls, empty);
+}
+
+TEST_F(WorldDrawing, APieceOfALargerWholeComesIntoReachWithTheWholeAndLeavesTheSkyBehindOut) {
+  screen.Draw();
+  const host::DrawCounts empty = screen.counts;
+  const Mesh sky = BuildSky(Environment{});
+  EXPECT_LT(empty.triangles, sky.indices.size() / 3) << "the clouds behind the camera are left out";
+  EXPECT_GT(empty.triangles, sky.slots[0].indexCount / 3) << "the clouds ahead are drawn";
+
+  MeshRenderer& far = Box({0, 0, 20});
+  far.drawDistance = 25;
+  far.reach = Bounds{{-1, -1, 0}, {1, 1, 20}};
+  Step();
+  screen.Draw();
+  EXPECT_GT(screen.counts.drawCalls, empty.drawCalls);
 }
 
 TEST_F(WorldDrawing, DrawsTwoThousandBoxesAndAHundredTagsInAFewCalls) {
