@@ -33,9 +33,10 @@ void GpuMesh::Draw(size_t slot, const GlBuffer& instances, size_t firstInstance,
 }
 
 void GpuMesh::Draw(const engine::Mesh::Range& range, const GlBuffer& instances, size_t firstInstance,
-                   size_t instanceCount, DrawCounts& counts) const {
+                   size_t instanceCount, DrawCounts& counts, const GlBuffer* indices) const {
   if (range.indexCount == 0) return;
   glBindVertexArray(layout_.Name());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, (indices ? *indices : indices_).Name());
   glBindBuffer(GL_ARRAY_BUFFER, instances.Name());
   for (GLuint i = 0; i < kInstanceVectors; ++i) {
     SetAttribute(kFirstInstanceLocation + i, 4, GL_FLOAT, sizeof(MeshInstance),

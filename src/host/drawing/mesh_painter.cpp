@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/graphics/frustum.h"
@@ -70,15 +71,21 @@ void MeshPainter::Begin(const engine::View& view, std::span<const engine::MeshIn
   instanceList_ = instances;
   bones_ = bones;
   shadowed_ = view.sunProjection.has_value();
+  eye_ = view.eye;
+  towardsSun_ = engine::Normalized(view.environment.towardsSun);
 }
 
-void MeshPainter::Draw(const engine::MeshDraw& draw) {
+void MeshPainter::Draw(const engine::MeshDraw& draw) { Draw(draw, std::nullopt); }
+
+void MeshPainter::Draw(const engine::MeshDraw& draw, const std::optional<engine::Mesh::Range>& seen) {
   const ShaderProgram& program = UseProgram(draw.surface, draw.boneCount > 0);
   if (draw.boneCount > 0) {
     glUniformMatrix3x4fv(program.Uniform("bones"), static_cast<GLsizei>(draw.boneCount), GL_FALSE,
                          &bones_[draw.firstBone][0].x);
   }
-  MeshesOf(draw.model).gpu.Draw(draw.slot, instances_, draw.firstInstance, draw.instanceCount, counts_);
+  const GpuMesh& mesh = MeshesOf(draw.model).gpu;
+  if (seen) return mesh.Draw(*seen, instances_, draw.firstInstance, draw.instanceCount, counts_, &seenIndices_);
+  mesh.Draw(draw.slot, instances_, draw.firstInstance, draw.instanceCount, counts_);
 }
 
 void MeshPainter::DrawGathered(std::span<const engine::MeshDraw> draws) {
@@ -101,10 +108,19 @@ void MeshPainter::DrawGathered(std::span<const engine::MeshDraw> draws) {
     }
   }
 
+  std::vector<Call> calls;
   size_t next = 0;
   for (size_t i = 0; i < draws.size(); ++i) {
-    if (!gathered[i]) Draw(draws[i]);
-    for (; next < gatherings.size() && openedBy[next] == i; ++next) DrawGathering(gatherings[next]);
+    if (!gathered[i]) calls.push_back({.draw = &draws[i]});
+    for (; next < gatherings.size() && openedBy[next] == i; ++next) calls.push_back({.pieces = gatherings[next]});
+  }
+  FindSeen(calls);
+  for (const Call& call : calls) {
+    if (call.draw) {
+      Draw(*call.draw, call.seen);
+    } else {
+      DrawGathering(call.pieces, call.seen);
+    }
   }
 }
 
@@ -182,31 +198,36 @@ bool MeshPainter::LooksAlike(const Piece& piece, const Piece& other) const {
   return a.color == b.color && a.uvScale == b.uvScale && a.tiles == b.tiles && a.fog == b.fog;
 }
 
-void MeshPainter::DrawGathering(std::span<const Piece> pieces) {
+std::optional<engine::MeshDraw> MeshPainter::AsOneDraw(std::span<const Piece> pieces) {
+  if (!std::ranges::all_of(pieces, [&](const Piece& piece) { return piece.draw == pieces.front().draw; }))
+    return std::nullopt;
+  engine::MeshDraw draw = *pieces.front().draw;
+  draw.firstInstance = pieces.front().instance;
+  draw.instanceCount = pieces.size();
+  return draw;
+}
+
+void MeshPainter::DrawGathering(std::span<const Piece> pieces, const std::optional<engine::Mesh::Range>& seen) {
+  if (const auto draw = AsOneDraw(pieces)) return Draw(*draw, seen);
   const engine::MeshDraw& first = *pieces.front().draw;
-  if (std::ranges::all_of(pieces, [&](const Piece& piece) { return piece.draw == &first; })) {
-    engine::MeshDraw draw = first;
-    draw.firstInstance = pieces.front().instance;
-    draw.instanceCount = pieces.size();
-    return Draw(draw);
-  }
-  const GpuMesh& mesh = GatheringOf(pieces);
+  const GpuMesh& mesh = GatheringOf(pieces).gpu;
   pieceMatrices_.clear();
   for (const Piece& piece : pieces) pieceMatrices_.push_back(instanceList_[piece.instance].toWorld);
   const ShaderProgram& program = UseProgram(first.surface, true);
   glUniformMatrix3x4fv(program.Uniform("bones"), static_cast<GLsizei>(pieces.size()), GL_FALSE,
                        &pieceMatrices_[0][0].x);
+  if (seen) return mesh.Draw(*seen, instances_, pieces.front().instance, 1, counts_, &seenIndices_);
   mesh.Draw(0, instances_, pieces.front().instance, 1, counts_);
 }
 
-const GpuMesh& MeshPainter::GatheringOf(std::span<const Piece> pieces) {
+MeshPainter::Gathering& MeshPainter::GatheringOf(std::span<const Piece> pieces) {
   GatheringKey key;
   for (const Piece& piece : pieces) key.emplace_back(piece.draw->model.get(), piece.draw->slot);
   auto found = gatherings_.find(key);
   if (found != gatherings_.end() &&
       std::ranges::none_of(found->second.models, &std::weak_ptr<const engine::Model>::expired)) {
     found->second.lastFrame = frameNumber_;
-    return found->second.gpu;
+    return found->second;
   }
 
   engine::Mesh mesh;
@@ -228,7 +249,52 @@ const GpuMesh& MeshPainter::GatheringOf(std::span<const Piece> pieces) {
   if (found != gatherings_.end()) gatherings_.erase(found);
   Gathering& gathering = gatherings_.try_emplace(std::move(key), mesh, std::move(models)).first->second;
   gathering.lastFrame = frameNumber_;
-  return gathering.gpu;
+  return gathering;
+}
+
+Vec4 MeshPainter::WorldViewer(Surface surface) const {
+  return surface == Surface::ShadowCaster ? Vec4{towardsSun_, 0} : Vec4{eye_, 1};
+}
+
+void MeshPainter::FindSeen(std::span<Call> calls) {
+  seenList_.clear();
+  for (Call& call : calls) call.seen = call.draw ? FindSeen(*call.draw) : FindSeen(call.pieces);
+  glBindVertexArray(0);
+  FillBuffer(GL_ELEMENT_ARRAY_BUFFER, seenIndices_, seenList_, GL_STREAM_DRAW);
+}
+
+std::optional<engine::Mesh::Range> MeshPainter::FindSeen(const engine::MeshDraw& draw) {
+  if (draw.surface == Surface::Water || draw.twoSided) return std::nullopt;
+  const Vec4 viewer = WorldViewer(draw.surface);
+  viewers_.clear();
+  if (draw.boneCount > 0) {
+    for (const engine::AffineRows& bone : bones_.subspan(draw.firstBone, draw.boneCount))
+      viewers_.push_back(Facing::Viewer(bone, viewer));
+  } else {
+    for (const engine::MeshInstance& instance : instanceList_.subspan(draw.firstInstance, draw.instanceCount))
+      viewers_.push_back(Facing::Viewer(instance.toWorld, viewer));
+  }
+  const Meshes& meshes = MeshesOf(draw.model);
+  return AppendSeen(meshes.facing, meshes.gpu.Slot(draw.slot), draw.boneCount > 0);
+}
+
+std::optional<engine::Mesh::Range> MeshPainter::FindSeen(std::span<const Piece> pieces) {
+  if (const auto draw = AsOneDraw(pieces)) return FindSeen(*draw);
+  const Vec4 viewer = WorldViewer(pieces.front().draw->surface);
+  viewers_.clear();
+  for (const Piece& piece : pieces) viewers_.push_back(Facing::Viewer(instanceList_[piece.instance].toWorld, viewer));
+  const Gathering& gathering = GatheringOf(pieces);
+  return AppendSeen(gathering.facing, gathering.gpu.Slot(0), true);
+}
+
+std::optional<engine::Mesh::Range> MeshPainter::AppendSeen(const Facing& facing, const engine::Mesh::Range& range,
+                                                           bool byBone) {
+  // A copy squashed flat has no inside to see it from: all of it is drawn.
+  const auto finite = [](const Vec4& viewer) { return std::isfinite(glm::dot(viewer, viewer)); };
+  if (!std::ranges::all_of(viewers_, finite)) return std::nullopt;
+  const auto first = static_cast<uint32_t>(seenList_.size());
+  facing.AppendSeen(range, viewers_, byBone, seenList_);
+  return engine::Mesh::Range{first, static_cast<uint32_t>(seenList_.size()) - first};
 }
 
 const ShaderProgram& MeshPainter::UseProgram(Surface surface, bool jointed) {

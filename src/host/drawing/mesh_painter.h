@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/graphics/frame.h"
+#include "host/drawing/facing.h"
 #include "host/drawing/gpu_mesh.h"
 #include "host/drawing/shader_program.h"
 
@@ -24,6 +25,7 @@ class MeshPainter {
   void Draw(const engine::MeshDraw& draw);
   /// Draws a list in its order, except that small meshes that look alike are gathered into one draw call where the
   /// first of them stands. Only for lists whose order does not change the picture: opaque things and shadows.
+  /// Triangles that turn their backs to the eye, or for shadows to the sun, are not handed to the driver.
   void DrawGathered(std::span<const engine::MeshDraw> draws);
   /// Fills what nothing has been drawn over. It leaves blending on.
   void DrawSky(const engine::View& view);
@@ -33,9 +35,11 @@ class MeshPainter {
  private:
   /// A model in the driver's memory; a small one is also kept here, to be copied into gatherings.
   struct Meshes {
-    Meshes(engine::Mesh mesh, bool kept) : gpu(mesh), copy(kept ? std::optional(std::move(mesh)) : std::nullopt) {}
+    Meshes(engine::Mesh mesh, bool kept)
+        : gpu(mesh), facing(mesh), copy(kept ? std::optional(std::move(mesh)) : std::nullopt) {}
 
     GpuMesh gpu;
+    Facing facing;
     std::optional<engine::Mesh> copy;
   };
   /// One showing of one slot in a gathering.
@@ -46,13 +50,20 @@ class MeshPainter {
   /// One mesh made of many, each piece on a bone of its own.
   struct Gathering {
     Gathering(const engine::Mesh& mesh, std::vector<std::weak_ptr<const engine::Model>> pieceModels)
-        : gpu(mesh), models(std::move(pieceModels)) {}
+        : gpu(mesh), facing(mesh), models(std::move(pieceModels)) {}
 
     GpuMesh gpu;
+    Facing facing;
     std::vector<std::weak_ptr<const engine::Model>> models;
     uint64_t lastFrame = 0;
   };
   using GatheringKey = std::vector<std::pair<const engine::Model*, size_t>>;
+  /// One draw call of a list: a draw, or a gathering of pieces. `seen` is its run of `seenIndices_`.
+  struct Call {
+    const engine::MeshDraw* draw = nullptr;
+    std::span<const Piece> pieces;
+    std::optional<engine::Mesh::Range> seen;
+  };
 
   const ShaderProgram& UseProgram(engine::Surface surface, bool jointed);
   Meshes& MeshesOf(const engine::SharedModel& model);
@@ -60,8 +71,18 @@ class MeshPainter {
   bool Gathers(const engine::MeshDraw& draw);
   /// Whether two showings differ in nothing but where they stand.
   bool LooksAlike(const Piece& piece, const Piece& other) const;
-  void DrawGathering(std::span<const Piece> pieces);
-  const GpuMesh& GatheringOf(std::span<const Piece> pieces);
+  void Draw(const engine::MeshDraw& draw, const std::optional<engine::Mesh::Range>& seen);
+  /// Pieces that are all showings of one draw are drawn as that draw.
+  static std::optional<engine::MeshDraw> AsOneDraw(std::span<const Piece> pieces);
+  void DrawGathering(std::span<const Piece> pieces, const std::optional<engine::Mesh::Range>& seen);
+  Gathering& GatheringOf(std::span<const Piece> pieces);
+  /// Picks out the triangles of each call that face the viewer, and hands them to the driver in one buffer.
+  void FindSeen(std::span<Call> calls);
+  std::optional<engine::Mesh::Range> FindSeen(const engine::MeshDraw& draw);
+  std::optional<engine::Mesh::Range> FindSeen(std::span<const Piece> pieces);
+  /// Appends the triangles of a range that face the viewers in `viewers_`, or tells that all of it must be drawn.
+  std::optional<engine::Mesh::Range> AppendSeen(const Facing& facing, const engine::Mesh::Range& range, bool byBone);
+  engine::Vec4 WorldViewer(engine::Surface surface) const;
 
   DrawCounts& counts_;
   std::map<std::tuple<engine::Surface, bool, bool>, ShaderProgram> programs_;
@@ -70,6 +91,11 @@ class MeshPainter {
   uint64_t frameNumber_ = 0;
   std::span<const engine::MeshInstance> instanceList_;
   std::vector<engine::AffineRows> pieceMatrices_;
+  engine::Vec3 eye_{0};
+  engine::Vec3 towardsSun_{0, 1, 0};
+  std::vector<engine::Vec4> viewers_;
+  std::vector<uint32_t> seenList_;
+  GlBuffer seenIndices_;
   GlBuffer view_;
   GlBuffer instances_;
   std::span<const engine::AffineRows> bones_;

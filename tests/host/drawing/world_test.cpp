@@ -260,5 +260,44 @@ TEST_F(WorldDrawing, SmallModelsOfManyKindsShareADrawCallAndEachStaysInItsPlace)
       << "nothing between them";
 }
 
+TEST_F(WorldDrawing, HandsOverOnlyTheFacesTurnedTowardsTheCameraOrTheSun) {
+  screen.Draw();
+  const size_t empty = screen.counts.triangles;
+  MeshRenderer& box = Box(kZero, kRed);
+  box.castsShadow = false;
+  const auto triangles = [&] {
+    screen.Draw();
+    return screen.counts.triangles - empty;
+  };
+
+  struct Case {
+    const char* what;
+    Quat turn;
+    Vec3 scale;
+    size_t triangles;
+  };
+  const Case cases[] = {
+      {"face on", Quat{1, 0, 0, 0}, kOne, 2},
+      {"turned to show two sides", RotationAbout(kUp, 45), kOne, 4},
+      {"seen from a corner", EulerRotation({30, 45, 0}), kOne, 6},
+      {"mirrored, which turns its triangles inside out", RotationAbout(kUp, 45), {-1, 1, 1}, 8},
+  };
+  for (const Case& c : cases) {
+    box.Object().SetRotation(c.turn);
+    box.Object().SetLocalScale(c.scale);
+    EXPECT_EQ(triangles(), c.triangles) << c.what;
+    EXPECT_THAT(Seen(kZero), IsColorNear(kRed, kExact)) << c.what;
+  }
+
+  box.Object().SetRotation(Quat{1, 0, 0, 0});
+  box.Object().SetLocalScale({1, 1, 0});
+  EXPECT_THAT(Seen(kZero), Not(IsColorNear(Environment{}.horizon, kExact)))
+      << "squashed flat, it has no back to leave out";
+
+  box.Object().SetLocalScale(kOne);
+  box.castsShadow = true;
+  EXPECT_EQ(triangles(), 2u + 6) << "three faces turned towards the sun cast the shadow";
+}
+
 }  // namespace
 }  // namespace engine
