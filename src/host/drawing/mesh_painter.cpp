@@ -27,9 +27,8 @@ constexpr float kShadowOffset = 0.9f * engine::Frame::kShadowMapWidth / engine::
 /// The shader moves a surface by its unit normal and the unit way towards the sun, each times the offset.
 constexpr float kLongestShadowShift = 2 * kShadowOffset;
 /// Room for the rounding of the driver's sums: in the shadow map's units (1 is its edge), and in the world's.
-constexpr float kBeyondMargin = 1e-3f;
+constexpr float kShadowMapMargin = 1e-3f;
 constexpr float kFogMargin = 1e-2f;
-constexpr float kLampMargin = 1e-2f;
 constexpr float kSkyShareOfFarPlane = 0.99f;
 
 /// Pieces in one gathering: each needs a bone.
@@ -111,9 +110,6 @@ void MeshPainter::Begin(const engine::View& view, std::span<const engine::MeshIn
     sunRows_ = {glm::row(*view.sunProjection, 0), glm::row(*view.sunProjection, 1)};
   depthRow_ = glm::row(view.viewProjection, 3);
   fogStart_ = view.environment.fogStart;
-  lampPosition_ = view.lampPosition;
-  lampRange_ = view.lampRange;
-  lampDark_ = view.lampLight.r == 0 && view.lampLight.g == 0 && view.lampLight.b == 0;
 }
 
 void MeshPainter::Draw(const engine::MeshDraw& draw) { Draw(draw, std::nullopt); }
@@ -381,22 +377,12 @@ MeshPainter::Shortcuts MeshPainter::ShortcutsOf(const engine::Bounds& box, const
   for (const Vec4& row : sunRows_) {
     // The shader looks into the map from a little way off the surface.
     const auto [least, most] = Across(box, toWorld, row);
-    const float shift = glm::length(Vec3(row)) * kLongestShadowShift + kBeyondMargin;
+    const float shift = glm::length(Vec3(row)) * kLongestShadowShift + kShadowMapMargin;
     // Beyond one edge of the map the shader's nearEdge is 1 all over.
     shortcuts.beyondShadowMap = shortcuts.beyondShadowMap || least - shift >= 1 || most + shift <= -1;
   }
   // Short of the fog's start, the shader's fog is 0.
   shortcuts.clearOfFog = look.fog == 0 || Across(box, toWorld, depthRow_).second <= fogStart_ - kFogMargin;
-  // The box in the world, and in it the nearest point to the lamp; past the lamp's range its light is 0.
-  Vec3 nearest;
-  for (int axis = 0; axis < 3; ++axis) {
-    Vec4 row{0};
-    row[axis] = 1;
-    const auto [least, most] = Across(box, toWorld, row);
-    nearest[axis] = std::clamp(lampPosition_[axis], least, most);
-  }
-  shortcuts.outOfLamplight =
-      lampDark_ || glm::distance(nearest, lampPosition_) >= lampRange_ * (1 + kLampMargin) + kLampMargin;
   return shortcuts;
 }
 
@@ -404,16 +390,14 @@ const ShaderProgram& MeshPainter::UseProgram(Surface surface, bool jointed, Shor
   const bool shadowed = Shadowed(surface);
   shortcuts.beyondShadowMap = shortcuts.beyondShadowMap && shadowed;
   shortcuts.clearOfFog = shortcuts.clearOfFog && surface != Surface::ShadowCaster;
-  shortcuts.outOfLamplight = shortcuts.outOfLamplight && surface != Surface::ShadowCaster && surface != Surface::Unlit;
   const std::tuple key{surface, jointed, shadowed, shortcuts};
   auto program = programs_.find(key);
   if (program == programs_.end()) {
     const std::string defines =
-        fmt::format("#define {}\n#define MAX_BONES {}\n{}{}{}{}{}", kSurfaceDefines[static_cast<size_t>(surface)],
+        fmt::format("#define {}\n#define MAX_BONES {}\n{}{}{}{}", kSurfaceDefines[static_cast<size_t>(surface)],
                     kMostBones, jointed ? "#define JOINTED\n" : "", shadowed ? "#define SHADOWED\n" : "",
                     shortcuts.beyondShadowMap ? "#define BEYOND_SHADOW_MAP\n" : "",
-                    shortcuts.clearOfFog ? "#define CLEAR_OF_FOG\n" : "",
-                    shortcuts.outOfLamplight ? "#define OUT_OF_LAMPLIGHT\n" : "");
+                    shortcuts.clearOfFog ? "#define CLEAR_OF_FOG\n" : "");
     program = programs_.try_emplace(key, kMeshShader, defines).first;
   }
   program->second.Use();

@@ -75,18 +75,16 @@ class MeshPainter {
 
   /// What a draw can leave out of its shading without changing a pixel.
   struct Shortcuts {
-    static Shortcuts All() { return {true, true, true}; }
+    static Shortcuts All() { return {true, true}; }
     /// Keeps only what `part` allows too.
     void Keep(const Shortcuts& part) {
       beyondShadowMap = beyondShadowMap && part.beyondShadowMap;
       clearOfFog = clearOfFog && part.clearOfFog;
-      outOfLamplight = outOfLamplight && part.outOfLamplight;
     }
     auto operator<=>(const Shortcuts&) const = default;
 
     bool beyondShadowMap = false;  ///< All of it lies outside the square that the shadow map covers.
     bool clearOfFog = false;       ///< All of it is nearer than the fog, or takes none of it.
-    bool outOfLamplight = false;   ///< All of it is out of the lamp's reach, or the lamp gives no light.
   };
 
   const ShaderProgram& UseProgram(engine::Surface surface, bool jointed, Shortcuts shortcuts);
@@ -136,9 +134,6 @@ class MeshPainter {
   std::vector<engine::Vec4> sunRows_;
   engine::Vec4 depthRow_{0};  ///< Of the view's projection, that gives the distance in front of the eye.
   float fogStart_ = 0;
-  engine::Vec3 lampPosition_{0};
-  float lampRange_ = 1;
-  bool lampDark_ = true;
 
   std::optional<GpuMesh> sky_;
   std::vector<engine::Mesh::Range> skySlots_;

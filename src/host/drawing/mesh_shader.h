@@ -4,10 +4,9 @@
 
 namespace host {
 
-/// Draws models. One of LIT, TILED, UNLIT, WATER and CASTER is defined, and perhaps JOINTED and SHADOWED. Three more
+/// Draws models. One of LIT, TILED, UNLIT, WATER and CASTER is defined, and perhaps JOINTED and SHADOWED. Two more
 /// leave out work that cannot change a pixel: BEYOND_SHADOW_MAP, with SHADOWED, for draws that lie wholly outside the
-/// square that the shadow map covers; CLEAR_OF_FOG for draws wholly nearer than the fog or that take none of it; and
-/// OUT_OF_LAMPLIGHT for draws wholly out of the lamp's reach.
+/// square that the shadow map covers, and CLEAR_OF_FOG for draws wholly nearer than the fog or that take none of it.
 /// The light is worked out at the vertices, in the sun and out of it; a pixel only chooses between the two.
 inline constexpr std::string_view kMeshShader = R"glsl(
 layout(std140) uniform ViewBlock {
@@ -88,14 +87,9 @@ void main() {
 #ifndef UNLIT
   vec3 squaredScale = (toWorld[0] * toWorld[0] + toWorld[1] * toWorld[1] + toWorld[2] * toWorld[2]).xyz;
   normal = normalize(vec4(normal / squaredScale, 0.0) * toWorld);
-#ifdef OUT_OF_LAMPLIGHT
-  // Here the lamp's term is 0, and adding it leaves the ambient light as it is.
-  float lamp = 0.0;
-#else
   vec3 toLamp = lampPosition.xyz - world;
   float lampDistance = length(toLamp) + 0.001;
   float lamp = max(dot(normal, toLamp) / lampDistance, 0.0) * max(1.0 - lampDistance / lampRange, 0.0);
-#endif
   // The second term sets apart two walls that both face away from the sun.
   vec3 ambient = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) + 0.05 * abs(normal.z) + lamp * lampLight.rgb;
   vec3 sun = sunlight * clamp(dot(normal, towardsSun) * 1.15, 0.0, 1.0);

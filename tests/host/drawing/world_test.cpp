@@ -301,6 +301,7 @@ TEST_F(WorldDrawing, HandsOverOnlyTheFacesTurnedTowardsTheCameraOrTheSun) {
 }
 
 TEST_F(WorldDrawing, WhatTheShadowMapAndTheFogCannotReachLooksTheSameDrawnAloneOrWithWhatTheyReach) {
+  Shared<Environment>().towardsSun = {0.3f, 0.6f, -1};  // Behind the camera, on the faces that it sees.
   const SharedModel model = ModelBuilder().AddBox(kZero, kOne, kWhite.Shaded(0.6f)).Build();
   const auto box = [&](Vec3 at) -> SceneObject& {
     MeshRenderer& renderer = CreateObject("Box", at).Add<MeshRenderer>(model);
@@ -315,12 +316,12 @@ TEST_F(WorldDrawing, WhatTheShadowMapAndTheFogCannotReachLooksTheSameDrawnAloneO
   struct Case {
     const char* what;
     Vec3 shown;
-    Vec3 partner;  ///< Shown by the same draw call, and reached by what the shown box is not.
+    Vec3 partner;  ///< Drawn in the same call, and not where the shown box is.
     float fogStart;
   };
   const Case cases[] = {
-      {"beyond the shadow map, beside a box in it", {0, 0, 70}, {3, 0, 10}, 300},
-      {"short of the fog, beside a box in it", {0, 0, 10}, {3, 0, 70}, 55},
+      {"beyond the shadow map, beside a box in it", {0, 20, 90}, {3, 0, 10}, 300},
+      {"short of the fog, beside a box in it", {0, 0, 10}, {0, 40, 90}, 55},
   };
   for (const Case& c : cases) {
     Shared<Environment>().fogStart = c.fogStart;
@@ -331,8 +332,8 @@ TEST_F(WorldDrawing, WhatTheShadowMapAndTheFogCannotReachLooksTheSameDrawnAloneO
     EXPECT_EQ(Seen(c.shown), alone) << c.what;
     EXPECT_EQ(screen.counts.drawCalls, calls) << c.what;
     EXPECT_NE(inShadowMap(c.shown), inShadowMap(c.partner)) << c.what;
-    shown.Destroy();
-    partner.Destroy();
+    shown.SetActive(false);
+    partner.SetActive(false);
   }
 
   Shared<Environment>().fogStart = 55;
