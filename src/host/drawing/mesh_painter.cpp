@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/matrix_access.hpp>
 
 #include "engine/graphics/frustum.h"
 #include "engine/graphics/meshing.h"
@@ -23,6 +24,11 @@ using engine::Vec4;
 constexpr std::string_view kSurfaceDefines[] = {"LIT", "TILED", "UNLIT", "WATER", "CASTER"};
 /// A surface looks for its shadow a little way above itself, so that it does not shade itself.
 constexpr float kShadowOffset = 0.9f * engine::Frame::kShadowMapWidth / engine::Frame::kShadowMapSize;
+/// The shader moves a surface by its unit normal and the unit way towards the sun, each times the offset.
+constexpr float kLongestShadowShift = 2 * kShadowOffset;
+/// Room for the rounding of the driver's sums: in the shadow map's units (1 is its edge), and in the world's.
+constexpr float kShadowMapMargin = 1e-3f;
+constexpr float kFogMargin = 1e-2f;
 constexpr float kSkyShareOfFarPlane = 0.99f;
 
 /// Pieces in one gathering: each needs a bone.
@@ -61,7 +67,32 @@ ViewBlock BlockOf(const engine::View& view) {
           engine::ToVector(view.lampLight)};
 }
 
+/// The least and the most of a row of a matrix times the corners of a box, carried into the world by `toWorld`.
+std::pair<float, float> Across(const engine::Bounds& box, const engine::AffineRows& toWorld, const Vec4& row) {
+  const Vec4 inMesh = row.x * toWorld[0] + row.y * toWorld[1] + row.z * toWorld[2] + Vec4{0, 0, 0, row.w};
+  const float middle = glm::dot(Vec3(inMesh), box.Centre()) + inMesh.w;
+  const float reach = glm::dot(glm::abs(Vec3(inMesh)), box.Size() * 0.5f);
+  return {middle - reach, middle + reach};
+}
+
 }  // namespace
+
+MeshPainter::MeshBounds::MeshBounds(const engine::Mesh& mesh) {
+  for (const engine::Mesh::Range& range : mesh.slots) {
+    const auto indices = std::span(mesh.indices).subspan(range.firstIndex, range.indexCount);
+    std::optional<engine::Bounds> box;
+    for (const uint32_t index : indices) {
+      const Vec3 point = mesh.vertices[index].position;
+      box = box ? box->Merged({point, point}) : engine::Bounds{point, point};
+    }
+    slots.push_back(box.value_or(engine::Bounds{}));
+  }
+  for (const engine::MeshVertex& vertex : mesh.vertices) {
+    if (vertex.bone >= bones.size()) bones.resize(vertex.bone + 1);
+    std::optional<engine::Bounds>& box = bones[vertex.bone];
+    box = box ? box->Merged({vertex.position, vertex.position}) : engine::Bounds{vertex.position, vertex.position};
+  }
+}
 
 void MeshPainter::Begin(const engine::View& view, std::span<const engine::MeshInstance> instances,
                         std::span<const engine::AffineRows> bones) {
@@ -73,12 +104,18 @@ void MeshPainter::Begin(const engine::View& view, std::span<const engine::MeshIn
   shadowed_ = view.sunProjection.has_value();
   eye_ = view.eye;
   towardsSun_ = engine::Normalized(view.environment.towardsSun);
+  sunRows_.clear();
+  // Only a projection without perspective keeps a box's place in the map between those of its corners as below.
+  if (view.sunProjection && glm::row(*view.sunProjection, 3) == Vec4{0, 0, 0, 1})
+    sunRows_ = {glm::row(*view.sunProjection, 0), glm::row(*view.sunProjection, 1)};
+  depthRow_ = glm::row(view.viewProjection, 3);
+  fogStart_ = view.environment.fogStart;
 }
 
 void MeshPainter::Draw(const engine::MeshDraw& draw) { Draw(draw, std::nullopt); }
 
 void MeshPainter::Draw(const engine::MeshDraw& draw, const std::optional<engine::Mesh::Range>& seen) {
-  const ShaderProgram& program = UseProgram(draw.surface, draw.boneCount > 0);
+  const ShaderProgram& program = UseProgram(draw.surface, draw.boneCount > 0, ShortcutsOf(draw));
   if (draw.boneCount > 0) {
     glUniformMatrix3x4fv(program.Uniform("bones"), static_cast<GLsizei>(draw.boneCount), GL_FALSE,
                          &bones_[draw.firstBone][0].x);
@@ -143,7 +180,7 @@ void MeshPainter::DrawSky(const engine::View& view) {
   const engine::MeshInstance instance{.toWorld = engine::RowsOf(toWorld), .fog = 0};
   FillBuffer(GL_ARRAY_BUFFER, skyInstance_, std::array{instance}, GL_STREAM_DRAW);
 
-  UseProgram(Surface::Unlit, false);
+  UseProgram(Surface::Unlit, false, {.clearOfFog = instance.fog == 0});
   glDepthMask(GL_FALSE);
   sky_->Draw(0, skyInstance_, 0, 1, counts_);
   glEnable(GL_BLEND);
@@ -213,7 +250,7 @@ void MeshPainter::DrawGathering(std::span<const Piece> pieces, const std::option
   const GpuMesh& mesh = GatheringOf(pieces).gpu;
   pieceMatrices_.clear();
   for (const Piece& piece : pieces) pieceMatrices_.push_back(instanceList_[piece.instance].toWorld);
-  const ShaderProgram& program = UseProgram(first.surface, true);
+  const ShaderProgram& program = UseProgram(first.surface, true, ShortcutsOf(pieces));
   glUniformMatrix3x4fv(program.Uniform("bones"), static_cast<GLsizei>(pieces.size()), GL_FALSE,
                        &pieceMatrices_[0][0].x);
   if (seen) return mesh.Draw(*seen, instances_, pieces.front().instance, 1, counts_, &seenIndices_);
@@ -297,14 +334,70 @@ std::optional<engine::Mesh::Range> MeshPainter::AppendSeen(const Facing& facing,
   return engine::Mesh::Range{first, static_cast<uint32_t>(seenList_.size()) - first};
 }
 
-const ShaderProgram& MeshPainter::UseProgram(Surface surface, bool jointed) {
-  const bool shadowed = shadowed_ && (surface == Surface::Lit || surface == Surface::Tiled);
-  const std::tuple key{surface, jointed, shadowed};
+bool MeshPainter::Shadowed(Surface surface) const {
+  return shadowed_ && (surface == Surface::Lit || surface == Surface::Tiled);
+}
+
+MeshPainter::Shortcuts MeshPainter::ShortcutsOf(const engine::MeshDraw& draw) {
+  // Water moves its corners in the shader, away from the mesh's box.
+  if (draw.surface == Surface::Water || draw.surface == Surface::ShadowCaster) return {};
+  const MeshBounds& bounds = MeshesOf(draw.model).bounds;
+  Shortcuts shortcuts = Shortcuts::All();
+  if (draw.boneCount > 0) {
+    if (bounds.bones.size() > draw.boneCount) return {};
+    for (size_t bone = 0; bone < bounds.bones.size(); ++bone) {
+      if (bounds.bones[bone])
+        shortcuts.Keep(
+            ShortcutsOf(*bounds.bones[bone], bones_[draw.firstBone + bone], instanceList_[draw.firstInstance]));
+    }
+  } else {
+    for (const engine::MeshInstance& instance : instanceList_.subspan(draw.firstInstance, draw.instanceCount))
+      shortcuts.Keep(ShortcutsOf(bounds.slots[draw.slot], instance.toWorld, instance));
+  }
+  return shortcuts;
+}
+
+MeshPainter::Shortcuts MeshPainter::ShortcutsOf(std::span<const Piece> pieces) {
+  if (pieces.front().draw->surface == Surface::ShadowCaster) return {};
+  // The pieces are drawn with the look of the first; they look alike.
+  const engine::MeshInstance& look = instanceList_[pieces.front().instance];
+  Shortcuts shortcuts = Shortcuts::All();
+  for (const Piece& piece : pieces) {
+    const engine::Bounds& box = MeshesOf(piece.draw->model).bounds.slots[piece.draw->slot];
+    shortcuts.Keep(ShortcutsOf(box, instanceList_[piece.instance].toWorld, look));
+  }
+  return shortcuts;
+}
+
+MeshPainter::Shortcuts MeshPainter::ShortcutsOf(const engine::Bounds& box, const engine::AffineRows& toWorld,
+                                                const engine::MeshInstance& look) const {
+  // Whatever the shader works out at the corners and blends across a triangle lies between its values at the
+  // corners, and those lie within what the box allows, plus some room for rounding.
+  Shortcuts shortcuts;
+  for (const Vec4& row : sunRows_) {
+    // The shader looks into the map from a little way off the surface.
+    const auto [least, most] = Across(box, toWorld, row);
+    const float shift = glm::length(Vec3(row)) * kLongestShadowShift + kShadowMapMargin;
+    // Beyond one edge of the map the shader's nearEdge is 1 all over.
+    shortcuts.beyondShadowMap = shortcuts.beyondShadowMap || least - shift >= 1 || most + shift <= -1;
+  }
+  // Short of the fog's start, the shader's fog is 0.
+  shortcuts.clearOfFog = look.fog == 0 || Across(box, toWorld, depthRow_).second <= fogStart_ - kFogMargin;
+  return shortcuts;
+}
+
+const ShaderProgram& MeshPainter::UseProgram(Surface surface, bool jointed, Shortcuts shortcuts) {
+  const bool shadowed = Shadowed(surface);
+  shortcuts.beyondShadowMap = shortcuts.beyondShadowMap && shadowed;
+  shortcuts.clearOfFog = shortcuts.clearOfFog && surface != Surface::ShadowCaster;
+  const std::tuple key{surface, jointed, shadowed, shortcuts};
   auto program = programs_.find(key);
   if (program == programs_.end()) {
     const std::string defines =
-        fmt::format("#define {}\n#define MAX_BONES {}\n{}{}", kSurfaceDefines[static_cast<size_t>(surface)], kMostBones,
-                    jointed ? "#define JOINTED\n" : "", shadowed ? "#define SHADOWED\n" : "");
+        fmt::format("#define {}\n#define MAX_BONES {}\n{}{}{}{}", kSurfaceDefines[static_cast<size_t>(surface)],
+                    kMostBones, jointed ? "#define JOINTED\n" : "", shadowed ? "#define SHADOWED\n" : "",
+                    shortcuts.beyondShadowMap ? "#define BEYOND_SHADOW_MAP\n" : "",
+                    shortcuts.clearOfFog ? "#define CLEAR_OF_FOG\n" : "");
     program = programs_.try_emplace(key, kMeshShader, defines).first;
   }
   program->second.Use();

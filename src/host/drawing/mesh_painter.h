@@ -33,13 +33,21 @@ class MeshPainter {
   void DropUnusedMeshes();
 
  private:
+  /// The boxes around each slot of a mesh, and around the corners that each bone carries, in the mesh's own space.
+  struct MeshBounds {
+    explicit MeshBounds(const engine::Mesh& mesh);
+
+    std::vector<engine::Bounds> slots;
+    std::vector<std::optional<engine::Bounds>> bones;
+  };
   /// A model in the driver's memory; a small one is also kept here, to be copied into gatherings.
   struct Meshes {
     Meshes(engine::Mesh mesh, bool kept)
-        : gpu(mesh), facing(mesh), copy(kept ? std::optional(std::move(mesh)) : std::nullopt) {}
+        : gpu(mesh), facing(mesh), bounds(mesh), copy(kept ? std::optional(std::move(mesh)) : std::nullopt) {}
 
     GpuMesh gpu;
     Facing facing;
+    MeshBounds bounds;
     std::optional<engine::Mesh> copy;
   };
   /// One showing of one slot in a gathering.
@@ -65,7 +73,28 @@ class MeshPainter {
     std::optional<engine::Mesh::Range> seen;
   };
 
-  const ShaderProgram& UseProgram(engine::Surface surface, bool jointed);
+  /// What a draw can leave out of its shading without changing a pixel.
+  struct Shortcuts {
+    static Shortcuts All() { return {true, true}; }
+    /// Keeps only what `part` allows too.
+    void Keep(const Shortcuts& part) {
+      beyondShadowMap = beyondShadowMap && part.beyondShadowMap;
+      clearOfFog = clearOfFog && part.clearOfFog;
+    }
+    auto operator<=>(const Shortcuts&) const = default;
+
+    bool beyondShadowMap = false;  ///< All of it lies outside the square that the shadow map covers.
+    bool clearOfFog = false;       ///< All of it is nearer than the fog, or takes none of it.
+  };
+
+  const ShaderProgram& UseProgram(engine::Surface surface, bool jointed, Shortcuts shortcuts);
+  /// Whether a surface looks into the shadow map.
+  bool Shadowed(engine::Surface surface) const;
+  Shortcuts ShortcutsOf(const engine::MeshDraw& draw);
+  Shortcuts ShortcutsOf(std::span<const Piece> pieces);
+  /// Those of one part of a draw, a showing, a piece or a bone, whose box `toWorld` carries into the world.
+  Shortcuts ShortcutsOf(const engine::Bounds& box, const engine::AffineRows& toWorld,
+                        const engine::MeshInstance& look) const;
   Meshes& MeshesOf(const engine::SharedModel& model);
   /// Whether a draw is small enough to join a gathering.
   bool Gathers(const engine::MeshDraw& draw);
@@ -85,7 +114,8 @@ class MeshPainter {
   engine::Vec4 WorldViewer(engine::Surface surface) const;
 
   DrawCounts& counts_;
-  std::map<std::tuple<engine::Surface, bool, bool>, ShaderProgram> programs_;
+  /// By surface, jointed, shadowed and shortcuts.
+  std::map<std::tuple<engine::Surface, bool, bool, Shortcuts>, ShaderProgram> programs_;
   std::map<std::weak_ptr<const engine::Model>, Meshes, std::owner_less<>> meshes_;
   std::map<GatheringKey, Gathering> gatherings_;
   uint64_t frameNumber_ = 0;
@@ -100,6 +130,10 @@ class MeshPainter {
   GlBuffer instances_;
   std::span<const engine::AffineRows> bones_;
   bool shadowed_ = false;
+  /// The rows of the sun's projection that give the place across the shadow map; empty while it has none.
+  std::vector<engine::Vec4> sunRows_;
+  engine::Vec4 depthRow_{0};  ///< Of the view's projection, that gives the distance in front of the eye.
+  float fogStart_ = 0;
 
   std::optional<GpuMesh> sky_;
   std::vector<engine::Mesh::Range> skySlots_;

@@ -4,7 +4,9 @@
 
 namespace host {
 
-/// Draws models. One of LIT, TILED, UNLIT, WATER and CASTER is defined, and perhaps JOINTED and SHADOWED.
+/// Draws models. One of LIT, TILED, UNLIT, WATER and CASTER is defined, and perhaps JOINTED and SHADOWED. Two more
+/// leave out work that cannot change a pixel: BEYOND_SHADOW_MAP, with SHADOWED, for draws that lie wholly outside the
+/// square that the shadow map covers, and CLEAR_OF_FOG for draws wholly nearer than the fog or that take none of it.
 /// The light is worked out at the vertices, in the sun and out of it; a pixel only chooses between the two.
 inline constexpr std::string_view kMeshShader = R"glsl(
 layout(std140) uniform ViewBlock {
@@ -21,6 +23,8 @@ layout(std140) uniform ViewBlock {
 
 #ifndef CASTER
 VARYING vec4 vSunny;
+#endif
+#if !defined(CASTER) && !defined(CLEAR_OF_FOG)
 VARYING vec2 vFog;  // How deep into the fog, and the share of it that the material takes.
 #endif
 #ifdef SHADOWED
@@ -71,7 +75,9 @@ void main() {
   gl_Position = sunProjection * vec4(world, 1.0);
 #else
   gl_Position = viewProjection * vec4(world, 1.0);
+#ifndef CLEAR_OF_FOG
   vFog = vec2((gl_Position.w - fogStart) * fogRate, iSurface.w);
+#endif
   vSunny = aColor * iColor;
 #ifdef WATER
   // Translucent water thins out near the camera, which can then see whoever shelters under it.
@@ -113,7 +119,14 @@ void main() {
   vec4 color = vSunny;
 #ifdef SHADOWED
   float nearEdge = clamp(max(abs(vShadowPlace.x), abs(vShadowPlace.y)) * 8.0 - 7.0, 0.0, 1.0);
-  color.rgb = mix(vShaded, color.rgb, max(texture(shadowMap, vShadowPlace * 0.5 + 0.5), nearEdge));
+#ifdef BEYOND_SHADOW_MAP
+  // Out here nearEdge is 1, and the lookup could not lower it. The mix is still made with it, so that the colour
+  // rounds exactly as it does where the lookup is made.
+  float sunny = nearEdge;
+#else
+  float sunny = max(texture(shadowMap, vShadowPlace * 0.5 + 0.5), nearEdge);
+#endif
+  color.rgb = mix(vShaded, color.rgb, sunny);
 #endif
 
 #if defined(TILED)
@@ -134,8 +147,11 @@ void main() {
   color = mix(color, vec4(whiteWater, min(color.a * 1.45, 1.0)), max(foam, 0.24 * glint));
 #endif
 
+#ifndef CLEAR_OF_FOG
+  // Where vFog.x or vFog.y is 0 all over, this adds 0 * (fogColor - color.rgb) and leaves the colour as it is.
   float fog = clamp(vFog.x, 0.0, 1.0);
   color.rgb = mix(color.rgb, fogColor, fog * (2.0 - fog) * vFog.y);
+#endif
   result = vec4(color.rgb * color.a, color.a);
 }
 #endif

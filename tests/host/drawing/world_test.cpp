@@ -6,6 +6,7 @@
 #include "engine/graphics/point_light.h"
 #include "engine/graphics/quality.h"
 #include "engine/graphics/sky.h"
+#include "engine/graphics/view.h"
 #include "engine/graphics/world_sign.h"
 #include "engine/physics/colliders.h"
 #include "support/test_engine.h"
@@ -297,6 +298,48 @@ TEST_F(WorldDrawing, HandsOverOnlyTheFacesTurnedTowardsTheCameraOrTheSun) {
   box.Object().SetLocalScale(kOne);
   box.castsShadow = true;
   EXPECT_EQ(triangles(), 2u + 6) << "three faces turned towards the sun cast the shadow";
+}
+
+TEST_F(WorldDrawing, WhatTheShadowMapAndTheFogCannotReachLooksTheSameDrawnAloneOrWithWhatTheyReach) {
+  Shared<Environment>().towardsSun = {0.3f, 0.6f, -1};  // Behind the camera, on the faces that it sees.
+  const SharedModel model = ModelBuilder().AddBox(kZero, kOne, kWhite.Shaded(0.6f)).Build();
+  const auto box = [&](Vec3 at) -> SceneObject& {
+    MeshRenderer& renderer = CreateObject("Box", at).Add<MeshRenderer>(model);
+    renderer.castsShadow = false;  // Else the box in the shadow map adds a call of its own.
+    return renderer.Object();
+  };
+  const auto inShadowMap = [&](Vec3 point) {
+    const Vec4 place = *ViewThrough(camera).sunProjection * Vec4{point, 1};
+    return std::max(std::abs(place.x), std::abs(place.y)) < 1;
+  };
+
+  struct Case {
+    const char* what;
+    Vec3 shown;
+    Vec3 partner;  ///< Drawn in the same call, and not where the shown box is.
+    float fogStart;
+  };
+  const Case cases[] = {
+      {"beyond the shadow map, beside a box in it", {0, 20, 90}, {3, 0, 10}, 300},
+      {"short of the fog, beside a box in it", {0, 0, 10}, {0, 40, 90}, 55},
+  };
+  for (const Case& c : cases) {
+    Shared<Environment>().fogStart = c.fogStart;
+    SceneObject& shown = box(c.shown);
+    const Color alone = Seen(c.shown);
+    const size_t calls = screen.counts.drawCalls;
+    SceneObject& partner = box(c.partner);
+    EXPECT_EQ(Seen(c.shown), alone) << c.what;
+    EXPECT_EQ(screen.counts.drawCalls, calls) << c.what;
+    EXPECT_NE(inShadowMap(c.shown), inShadowMap(c.partner)) << c.what;
+    shown.SetActive(false);
+    partner.SetActive(false);
+  }
+
+  Shared<Environment>().fogStart = 55;
+  Box({0, -3.5f, 45}, kRed, {4, 1, 70});
+  EXPECT_THAT(Seen({0, -3, 75}), Not(IsColorNear(Seen({0, -3, 20}), 0.05f)))
+      << "a box that reaches into the fog fades where it does";
 }
 
 }  // namespace
