@@ -90,6 +90,24 @@ TEST_F(OverlayDrawing, ALetterHasItsGradientInsideItsOutline) {
   EXPECT_THAT(image.At({96, 195}), IsColorNear(kBlack, kExact));
 }
 
+TEST_F(OverlayDrawing, ABoxIsDrawnAheadOfTextOnlyWhereItTouchesNone) {
+  const auto paint = [](DrawList& list) {
+    list.DrawText({{0, 100}, {100, 200}}, "I", {.size = 100, .color = kGreen});
+    list.DrawBox({{120, 120}, {200, 200}}, {.color = kBlue});
+    list.DrawBox({{0, 140}, {100, 160}}, {.color = kRed});
+  };
+  DrawList list;
+  paint(list);
+  std::vector<std::pair<size_t, bool>> batches;
+  for (const DrawList::Batch& batch : list.Batches()) batches.emplace_back(batch.quadCount, batch.textured);
+  EXPECT_THAT(batches, testing::ElementsAre(testing::Pair(1, false), testing::Pair(1, true), testing::Pair(1, false)));
+
+  const host::Image image = Paint(paint);
+  EXPECT_THAT(image.At({50, 120}), IsColorNear(kGreen, kExact));
+  EXPECT_THAT(image.At({50, 150}), IsColorNear(kRed, kExact));
+  EXPECT_THAT(image.At({160, 160}), IsColorNear(kBlue, kExact));
+}
+
 TEST_F(OverlayDrawing, PortraitsShowTheFrontOfMoreModelsThanTheAtlasHolds) {
   std::vector<Picture> portraits;
   const auto faceOf = [](size_t index) { return index % 2 == 0 ? kRed : kGreen; };
