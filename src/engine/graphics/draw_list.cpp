@@ -186,13 +186,18 @@ void DrawList::AddQuad(const std::array<QuadVertex, 4>& corners, bool textured, 
   if (toPixels_) {
     const std::optional<Rect> clip = clips_.empty() ? std::nullopt : std::optional(clips_.back());
     const Rect pixels = PixelsOf(corners);
-    const auto overlaps = [&](const Rect& held) { return MayOverlap(held, pixels); };
-    if (heldBackBatch_.clip != clip || (!textured && std::ranges::any_of(heldBackPixels_, overlaps))) Settle();
+    const auto overlaps = [&](const HeldBack& held) {
+      return std::ranges::any_of(held.pixels, [&](const Rect& other) { return MayOverlap(other, pixels); });
+    };
+    const bool passesGlyphs = !textured || portrait;
+    if (heldClip_ != clip || (passesGlyphs && overlaps(heldGlyphs_)) || (!textured && overlaps(heldPortraits_))) {
+      Settle();
+    }
     if (textured) {
-      heldBack_.insert(heldBack_.end(), corners.begin(), corners.end());
-      heldBackPixels_.push_back(pixels);
-      heldBackBatch_.clip = clip;
-      heldBackBatch_.portraits |= portrait;
+      HeldBack& held = portrait ? heldPortraits_ : heldGlyphs_;
+      held.vertices.insert(held.vertices.end(), corners.begin(), corners.end());
+      held.pixels.push_back(pixels);
+      heldClip_ = clip;
       return;
     }
   }
@@ -212,16 +217,17 @@ Rect DrawList::PixelsOf(const std::array<QuadVertex, 4>& corners) const {
 }
 
 void DrawList::Settle() const {
-  if (heldBack_.empty()) return;
-  const size_t first = vertices_.size() / 4;
-  vertices_.insert(vertices_.end(), heldBack_.begin(), heldBack_.end());
-  batches_.push_back(heldBackBatch_);
-  batches_.back().firstQuad = first;
-  batches_.back().quadCount = heldBack_.size() / 4;
-  batches_.back().textured = true;
-  heldBack_.clear();
-  heldBackPixels_.clear();
-  heldBackBatch_ = {};
+  for (HeldBack* held : {&heldPortraits_, &heldGlyphs_}) {
+    if (held->vertices.empty()) continue;
+    batches_.push_back({.firstQuad = vertices_.size() / 4,
+                        .quadCount = held->vertices.size() / 4,
+                        .clip = heldClip_,
+                        .textured = true,
+                        .portraits = held == &heldPortraits_});
+    vertices_.insert(vertices_.end(), held->vertices.begin(), held->vertices.end());
+    held->vertices.clear();
+    held->pixels.clear();
+  }
 }
 
 void DrawList::CountQuad(bool textured, bool large, bool portrait) {
@@ -244,9 +250,10 @@ void DrawList::CountQuad(bool textured, bool large, bool portrait) {
 void DrawList::Clear() {
   vertices_.clear();
   batches_.clear();
-  heldBack_.clear();
-  heldBackPixels_.clear();
-  heldBackBatch_ = {};
+  for (HeldBack* held : {&heldPortraits_, &heldGlyphs_}) {
+    held->vertices.clear();
+    held->pixels.clear();
+  }
   clips_.clear();
   SetTransform(Mat4{1});
   opacity_ = 1;

@@ -102,6 +102,10 @@ class DrawList {
 
  private:
   struct Quad;
+  struct HeldBack {
+    std::vector<QuadVertex> vertices;
+    std::vector<Rect> pixels;  ///< That each quad may touch.
+  };
 
   void DrawGlyph(const PlacedGlyph& glyph, Vec2 offset, const CornerGradient& colors, const Outline& outline,
                  const Fill& fill);
@@ -109,7 +113,7 @@ class DrawList {
   void Append(const Quad& quad, const Rect& filled, const Fill& fill);
   void AddQuad(const std::array<QuadVertex, 4>& corners, bool textured, bool large, bool portrait);
   void CountQuad(bool textured, bool large, bool portrait);
-  /// Puts the textured quads that are held back after the rest.
+  /// Puts the textured quads that are held back after the rest: the portraits, then the glyphs.
   void Settle() const;
 
   /// The pixels that a quad may touch, all of them if it reaches behind the eye.
@@ -120,12 +124,13 @@ class DrawList {
   // Settled by reading them.
   mutable std::vector<QuadVertex> vertices_;
   mutable std::vector<Batch> batches_;
-  /// Where the pixels are known, textured quads wait here, with the pixels that they touch, so that a box that
-  /// comes after them and touches none of them is drawn before them, with the boxes before them and without the
-  /// textures. Order matters only where two quads share pixels, so the picture stays the same.
-  mutable std::vector<QuadVertex> heldBack_;
-  mutable std::vector<Rect> heldBackPixels_;
-  mutable Batch heldBackBatch_;
+  /// Where the pixels are known, textured quads wait here, so that a box that comes after them and touches none of
+  /// them is drawn before them, with the boxes before them and without the textures; and a portrait that touches
+  /// none of the glyphs before them, which then need not read the portraits. Order matters only where two quads
+  /// share pixels, so the picture stays the same.
+  mutable HeldBack heldPortraits_;
+  mutable HeldBack heldGlyphs_;
+  mutable std::optional<Rect> heldClip_;
   std::vector<Rect> clips_;
   Mat4 transform_{1};
   float scale_ = 1;
