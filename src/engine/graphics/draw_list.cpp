@@ -35,6 +35,14 @@ Rect Crop(Rect quad, const Rect& filled, const Fill& fill) {
   return quad;
 }
 
+/// Whether two quads within these rectangles of pixels may share a pixel, or one of its samples.
+bool MayOverlap(const Rect& a, const Rect& b) {
+  // Half a pixel, which holds every sample of a pixel that a rectangle touches, also covers rounding.
+  constexpr float kMargin = 0.5f;
+  return a.min.x <= b.max.x + kMargin && b.min.x <= a.max.x + kMargin && a.min.y <= b.max.y + kMargin &&
+         b.min.y <= a.max.y + kMargin;
+}
+
 Vec2 SweepOf(const Fill& fill) {
   if (fill.mode != FillMode::Clockwise || fill.amount >= 1) return Vec2{0};
   return {std::sin(2 * kPi * fill.amount), std::cos(2 * kPi * fill.amount)};
@@ -157,7 +165,9 @@ void DrawList::Append(const Quad& quad, const Rect& filled, const Fill& fill) {
   QuadVertex vertex = quad.look;
   vertex.borderColor = Pack(quad.borderColor, opacity_);
   vertex.sweep = SweepOf(fill);
-  for (const Vec2 corner : {shown.min, Vec2{shown.min.x, shown.max.y}, shown.max, Vec2{shown.max.x, shown.min.y}}) {
+  std::array<QuadVertex, 4> corners;
+  for (size_t i = 0;
+       const Vec2 corner : {shown.min, Vec2{shown.min.x, shown.max.y}, shown.max, Vec2{shown.max.x, shown.min.y}}) {
     const Vec2 share = (corner - filled.min) / filled.Size();
     const Vec4 top = glm::mix(ToVector(quad.colors.topLeft), ToVector(quad.colors.topRight), share.x);
     const Vec4 bottom = glm::mix(ToVector(quad.colors.bottomLeft), ToVector(quad.colors.bottomRight), share.x);
@@ -165,16 +175,66 @@ void DrawList::Append(const Quad& quad, const Rect& filled, const Fill& fill) {
     vertex.local = corner - filled.Centre();
     vertex.extent = glm::mix(quad.extent.min, quad.extent.max, (corner - quad.rect.min) / quad.rect.Size());
     vertex.color = glm::mix(bottom, top, share.y) * Vec4{1, 1, 1, opacity_};
-    vertices_.push_back(vertex);
+    corners[i++] = vertex;
   }
   const bool textured = vertex.kind != QuadVertex::kBox;
-  CountQuad(textured, !textured && shown.Size().x * shown.Size().y * scale_ * scale_ > kLargeArea,
-            vertex.kind == QuadVertex::kPortrait);
+  AddQuad(corners, textured, !textured && shown.Size().x * shown.Size().y * scale_ * scale_ > kLargeArea,
+          vertex.kind == QuadVertex::kPortrait);
+}
+
+void DrawList::AddQuad(const std::array<QuadVertex, 4>& corners, bool textured, bool large, bool portrait) {
+  if (toPixels_) {
+    const std::optional<Rect> clip = clips_.empty() ? std::nullopt : std::optional(clips_.back());
+    const Rect pixels = PixelsOf(corners);
+    const auto overlaps = [&](const HeldBack& held) {
+      return std::ranges::any_of(held.pixels, [&](const Rect& other) { return MayOverlap(other, pixels); });
+    };
+    const bool passesGlyphs = !textured || portrait;
+    if (heldClip_ != clip || (passesGlyphs && overlaps(heldGlyphs_)) || (!textured && overlaps(heldPortraits_))) {
+      Settle();
+    }
+    if (textured) {
+      HeldBack& held = portrait ? heldPortraits_ : heldGlyphs_;
+      held.vertices.insert(held.vertices.end(), corners.begin(), corners.end());
+      held.pixels.push_back(pixels);
+      heldClip_ = clip;
+      return;
+    }
+  }
+  vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+  CountQuad(textured, large, portrait);
+}
+
+Rect DrawList::PixelsOf(const std::array<QuadVertex, 4>& corners) const {
+  Rect pixels{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+  for (const QuadVertex& corner : corners) {
+    const Vec4 place = *toPixels_ * Vec4{corner.position, 1};
+    if (place.w <= 0) return {Vec2{std::numeric_limits<float>::lowest()}, Vec2{std::numeric_limits<float>::max()}};
+    // Within the corners, as all of a quad is when none of it lies behind the eye.
+    pixels = {glm::min(pixels.min, Vec2(place) / place.w), glm::max(pixels.max, Vec2(place) / place.w)};
+  }
+  return pixels;
+}
+
+void DrawList::Settle() const {
+  for (HeldBack* held : {&heldPortraits_, &heldGlyphs_}) {
+    if (held->vertices.empty()) continue;
+    batches_.push_back({.firstQuad = vertices_.size() / 4,
+                        .quadCount = held->vertices.size() / 4,
+                        .clip = heldClip_,
+                        .textured = true,
+                        .portraits = held == &heldPortraits_});
+    vertices_.insert(vertices_.end(), held->vertices.begin(), held->vertices.end());
+    held->vertices.clear();
+    held->pixels.clear();
+  }
 }
 
 void DrawList::CountQuad(bool textured, bool large, bool portrait) {
   const std::optional<Rect> clip = clips_.empty() ? std::nullopt : std::optional(clips_.back());
   const auto admits = [&](const Batch& batch) {
+    // Where the pixels are known, textured quads have batches of their own.
+    if (toPixels_ && batch.textured) return false;
     return batch.clip == clip && !(textured && batch.large) && !(large && batch.textured);
   };
   if (batches_.empty() || !admits(batches_.back())) {
@@ -190,6 +250,10 @@ void DrawList::CountQuad(bool textured, bool large, bool portrait) {
 void DrawList::Clear() {
   vertices_.clear();
   batches_.clear();
+  for (HeldBack* held : {&heldPortraits_, &heldGlyphs_}) {
+    held->vertices.clear();
+    held->pixels.clear();
+  }
   clips_.clear();
   SetTransform(Mat4{1});
   opacity_ = 1;

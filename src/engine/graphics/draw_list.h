@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -60,8 +61,16 @@ class DrawList {
     bool large = false;      ///< Holds a box so large that it is worth a draw call to keep textures away from it.
   };
 
+  /// What a unit is before any transform.
+  enum class Units { Pixels, World };
+
   /// `fringe` is the room left round a box for its smooth edge: about a pixel, after the transform.
-  explicit DrawList(float fringe = 1) : fringe_(fringe) {}
+  explicit DrawList(float fringe = 1, Units units = Units::Pixels)
+      : fringe_(fringe), toPixels_(units == Units::Pixels ? std::optional(Mat4{1}) : std::nullopt) {}
+
+  /// For a list in the world: maps it to the pixels of the screen, x and y over w. That lets boxes be drawn apart
+  /// from the textured quads.
+  void SetScreen(const Mat4& toPixels) { toPixels_ = toPixels; }
 
   /// Maps the x-y plane of what is drawn next to the screen, or into the world.
   void SetTransform(const Mat4& transform);
@@ -82,21 +91,46 @@ class DrawList {
 
   void Clear();
   /// Four to a quad: bottom left, top left, top right, bottom right.
-  const std::vector<QuadVertex>& Vertices() const { return vertices_; }
-  const std::vector<Batch>& Batches() const { return batches_; }
+  const std::vector<QuadVertex>& Vertices() const {
+    Settle();
+    return vertices_;
+  }
+  const std::vector<Batch>& Batches() const {
+    Settle();
+    return batches_;
+  }
 
  private:
   struct Quad;
+  struct HeldBack {
+    std::vector<QuadVertex> vertices;
+    std::vector<Rect> pixels;  ///< That each quad may touch.
+  };
 
   void DrawGlyph(const PlacedGlyph& glyph, Vec2 offset, const CornerGradient& colors, const Outline& outline,
                  const Fill& fill);
   void DrawIcon(const Rect& square, std::string_view name, const Color& tint, const Outline& outline, const Fill& fill);
   void Append(const Quad& quad, const Rect& filled, const Fill& fill);
+  void AddQuad(const std::array<QuadVertex, 4>& corners, bool textured, bool large, bool portrait);
   void CountQuad(bool textured, bool large, bool portrait);
+  /// Puts the textured quads that are held back after the rest: the portraits, then the glyphs.
+  void Settle() const;
+
+  /// The pixels that a quad may touch, all of them if it reaches behind the eye.
+  Rect PixelsOf(const std::array<QuadVertex, 4>& corners) const;
 
   float fringe_;
-  std::vector<QuadVertex> vertices_;
-  std::vector<Batch> batches_;
+  std::optional<Mat4> toPixels_;
+  // Settled by reading them.
+  mutable std::vector<QuadVertex> vertices_;
+  mutable std::vector<Batch> batches_;
+  /// Where the pixels are known, textured quads wait here, so that a box that comes after them and touches none of
+  /// them is drawn before them, with the boxes before them and without the textures; and a portrait that touches
+  /// none of the glyphs before them, which then need not read the portraits. Order matters only where two quads
+  /// share pixels, so the picture stays the same.
+  mutable HeldBack heldPortraits_;
+  mutable HeldBack heldGlyphs_;
+  mutable std::optional<Rect> heldClip_;
   std::vector<Rect> clips_;
   Mat4 transform_{1};
   float scale_ = 1;

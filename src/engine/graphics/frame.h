@@ -67,9 +67,9 @@ struct Frame {
 
   std::vector<MeshDraw> shadowCasters;
   std::vector<MeshDraw> opaque;  ///< From near to far.
-  DrawList blobShadows{kWorldFringe};
-  std::vector<MeshDraw> translucent;  ///< From far to near.
-  DrawList flats{kWorldFringe};       ///< Signs, particles and lines, from far to near.
+  DrawList blobShadows{kWorldFringe, DrawList::Units::World};
+  std::vector<MeshDraw> translucent;                     ///< From far to near.
+  DrawList flats{kWorldFringe, DrawList::Units::World};  ///< Signs, particles and lines, from far to near.
   DrawList overlay;
 
   void Clear();

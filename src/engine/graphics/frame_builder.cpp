@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/guarded.h"
+#include "engine/device/device.h"
 #include "engine/graphics/blob_shadow.h"
 #include "engine/graphics/model_renderer.h"
 #include "engine/graphics/overlay.h"
@@ -30,6 +31,9 @@ void FrameBuilder::BuildWorld(const Camera& camera) {
   eye_ = camera.Object().WorldPose();
   subject_ = camera.subject ? std::optional(camera.subject->Position()) : std::nullopt;
   frustum_ = Frustum(view.viewProjection);
+  const Vec2 half = CurrentDevice().screenSize / 2.0f;
+  frame_.flats.SetScreen(glm::translate(Mat4{1}, Vec3{half, 0}) * glm::scale(Mat4{1}, Vec3{half, 1}) *
+                         view.viewProjection);
   if (view.sunProjection) sunFrustum_ = Frustum(*view.sunProjection);
 
   Drawable::ForEach([this](Drawable& drawable) { drawable.Submit(*this); });

@@ -90,6 +90,35 @@ TEST_F(OverlayDrawing, ALetterHasItsGradientInsideItsOutline) {
   EXPECT_THAT(image.At({96, 195}), IsColorNear(kBlack, kExact));
 }
 
+TEST_F(OverlayDrawing, BoxesAndPortraitsAreDrawnAheadOfTextOnlyWhereTheyTouchNone) {
+  const Picture portrait =
+      Picture::Portrait(ModelBuilder().Add(Block{.shape = BlockShape::Sphere, .color = kBlue, .glow = 1}).Build());
+  const auto paint = [&](DrawList& list) {
+    list.DrawText({{0, 100}, {100, 200}}, "I", {.size = 100, .color = kGreen});
+    list.DrawBox({{120, 120}, {200, 200}}, {.color = kBlue});
+    list.DrawPicture({{120, 20}, {200, 100}}, portrait);
+    list.DrawBox({{0, 140}, {100, 160}}, {.color = kRed});
+  };
+  DrawList list;
+  paint(list);
+  std::vector<std::tuple<size_t, bool, bool>> batches;
+  for (const auto& batch : list.Batches()) batches.emplace_back(batch.quadCount, batch.textured, batch.portraits);
+  EXPECT_THAT(batches, testing::ElementsAre(std::tuple(1, false, false), std::tuple(1, true, true),
+                                            std::tuple(1, true, false), std::tuple(1, false, false)));
+
+  const host::Image image = Paint(paint);
+  EXPECT_THAT(image.At({50, 120}), IsColorNear(kGreen, kExact));
+  EXPECT_THAT(image.At({50, 150}), IsColorNear(kRed, kExact));
+  EXPECT_THAT(image.At({160, 160}), IsColorNear(kBlue, kExact));
+  EXPECT_THAT(image.At({160, 60}), IsColorNear(kBlue, kExact));
+
+  const host::Image covered = Paint([&](DrawList& list) {
+    list.DrawText({{0, 100}, {100, 200}}, "I", {.size = 100, .color = kGreen});
+    list.DrawPicture({{20, 100}, {80, 160}}, portrait);
+  });
+  EXPECT_THAT(covered.At({50, 130}), IsColorNear(kBlue, kExact));
+}
+
 TEST_F(OverlayDrawing, PortraitsShowTheFrontOfMoreModelsThanTheAtlasHolds) {
   std::vector<Picture> portraits;
   const auto faceOf = [](size_t index) { return index % 2 == 0 ? kRed : kGreen; };

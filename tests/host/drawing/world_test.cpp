@@ -159,6 +159,17 @@ TEST_F(WorldDrawing, ShowsLinesAndSignsInOrderAndFadesSignsWithDistance) {
   EXPECT_THAT(Seen({1, 0, 0}), IsColorNear(kGreen, kExact));
 }
 
+TEST_F(WorldDrawing, APlateInFrontHidesTheTextBehindIt) {
+  CreateObject("Far", {0, 0, 2}).Add<WorldText>("I", TextStyle{.size = 3, .color = kRed});
+  WorldPicture& near = CreateObject("Near").Add<WorldPicture>(Vec2{4});
+  near.plate = BoxStyle{.color = kGreen};
+  EXPECT_THAT(Seen({0, 0, 0}), IsColorNear(kGreen, kExact));
+
+  near.Object().SetPosition({4, 0, 0});
+  EXPECT_THAT(Seen({0, 0, 2}), IsColorNear(kRed, kExact));
+  EXPECT_THAT(Seen({4, 0, 0}), IsColorNear(kGreen, kExact));
+}
+
 TEST_F(WorldDrawing, ASignGivesWayToTheCamerasSubject) {
   camera.subject = CreateObject("Player", {0, -1, 0});
   const struct {
