@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/graphics/block_shapes.h"
 
@@ -43,20 +44,43 @@ void AddTriangle(Mesh& mesh, uint32_t a, uint32_t b, uint32_t c) {
   mesh.indices.insert(mesh.indices.end(), {a, b, c});
 }
 
-/// A box of the same mesh and slot, on the same bone. A face whose front lies inside one can only be seen from inside
-/// it, and so is left out.
+/// A block of the same mesh and slot, on the same bone. Every shape is drawn as a closed convex solid, so a face whose
+/// front lies inside one can only be seen from inside it, and is left out.
 class Cover {
  public:
   Cover(const Block& block, uint8_t bone)
       : block_(&block),
-        at_(block.at),
-        inverse_(glm::inverse(EulerRotation(block.turn))),
-        half_(block.size / 2.0f),
-        bone_(bone) {}
+        round_(block.shape == BlockShape::Sphere || block.shape == BlockShape::Cylinder ||
+               block.shape == BlockShape::Cone),
+        bone_(bone) {
+    const Mesh shape = UnitShape(block.shape, SidesOf(block));
+    const Quat rotation = EulerRotation(block.turn);
+    std::vector<Vec3> corners;
+    corners.reserve(shape.vertices.size());
+    for (const MeshVertex& unit : shape.vertices) corners.push_back(block.at + rotation * (unit.position * block.size));
+    bounds_ = {corners.front(), corners.front()};
+    for (const Vec3& corner : corners) bounds_ = bounds_.Merged({corner, corner});
+    // A plane for each flat side, facing out. Stretching and turning keep the way a triangle winds, so which way is
+    // out can be read off the unit shape, as it is for drawing.
+    for (size_t i = 0; i < shape.indices.size(); i += 3) {
+      const auto unit = [&](size_t n) -> const MeshVertex& { return shape.vertices[shape.indices[i + n]]; };
+      const Vec3 wound = glm::cross(unit(1).position - unit(0).position, unit(2).position - unit(0).position);
+      const bool outwards = glm::dot(wound, unit(0).normal + unit(1).normal + unit(2).normal) >= 0;
+      const Vec3& a = corners[shape.indices[i]];
+      const Vec3& b = corners[shape.indices[i + (outwards ? 1 : 2)]];
+      const Vec3& c = corners[shape.indices[i + (outwards ? 2 : 1)]];
+      const Vec3 facing = glm::cross(b - a, c - a);
+      if (!(glm::length(facing) > 0)) continue;
+      const Vec3 normal = glm::normalize(facing);
+      const Vec4 plane{normal, glm::dot(normal, a)};
+      const auto same = [&](const Vec4& other) {
+        return glm::all(glm::lessThan(glm::abs(other - plane), Vec4{kSame}));
+      };
+      if (std::ranges::none_of(planes_, same)) planes_.push_back(plane);
+    }
+  }
 
   bool Hides(const Block& block, uint8_t bone, const std::array<const MeshVertex*, 3>& corners) const {
-    constexpr float kReach = 1e-4f;  // Of a corner past the box.
-    constexpr float kAhead = 1e-3f;  // The point in front of the face, which must lie well inside.
     if (&block == block_ || bone != bone_) return false;
     Vec3 middle{0};
     Vec3 facing{0};
@@ -65,18 +89,38 @@ class Cover {
       middle += corner->position / 3.0f;
       facing += corner->normal;
     }
-    return Holds(middle + kAhead * Normalized(facing), -kReach);
+    if (!Holds(middle + kAhead * Normalized(facing), -kReach)) return false;
+    // A round side meets the eye at a glancing angle all along its outline. There, a face laid against one of the
+    // block's flat sides, as where two blocks meet end to end, lies at almost the depth of the side in front of it
+    // and may win a pixel of the outline, so it stays. A flat side glances only at its edges.
+    return !(round_ && Against(corners));
   }
 
  private:
+  static constexpr float kReach = 1e-4f;  ///< Of a corner past the block.
+  static constexpr float kAhead = 1e-3f;  ///< The point in front of the face, which must lie well inside.
+  static constexpr float kSame = 1e-5f;   ///< Sides closer than this are one.
+
   bool Holds(const Vec3& point, float margin) const {
-    return glm::all(glm::lessThanEqual(glm::abs(inverse_ * (point - at_)), half_ + margin));
+    // Most faces lie well away from the block, and its box tells them apart quickly.
+    if (glm::any(glm::lessThan(point, bounds_.min - margin)) || glm::any(glm::greaterThan(point, bounds_.max + margin)))
+      return false;
+    return std::ranges::all_of(planes_, [&](const Vec4& plane) { return Beyond(plane, point) <= margin; });
   }
 
+  bool Against(const std::array<const MeshVertex*, 3>& corners) const {
+    return std::ranges::any_of(planes_, [&](const Vec4& plane) {
+      return std::ranges::all_of(
+          corners, [&](const MeshVertex* corner) { return std::abs(Beyond(plane, corner->position)) <= kReach; });
+    });
+  }
+
+  static float Beyond(const Vec4& plane, const Vec3& point) { return glm::dot(Vec3(plane), point) - plane.w; }
+
   const Block* block_;
-  Vec3 at_;
-  Quat inverse_;
-  Vec3 half_;
+  Bounds bounds_;
+  std::vector<Vec4> planes_;  ///< The unit normal of each side, and its distance from the origin.
+  bool round_;
   uint8_t bone_;
 };
 
@@ -148,8 +192,7 @@ Mesh BuildMesh(const Model& model) {
     const Material& material = *model.Materials()[slot];
     const bool opaque = material.color.a >= 1 && material.shader != Shader::Water;
     for (const Block& block : model.Blocks()) {
-      if (opaque && block.slot == slot && block.shape == BlockShape::Box)
-        covers.emplace_back(block, BoneNumber(model, block.bone));
+      if (opaque && block.slot == slot) covers.emplace_back(block, BoneNumber(model, block.bone));
     }
     for (const Block& block : model.Blocks()) {
       if (block.slot == slot) AddBlock(mesh, block, BoneNumber(model, block.bone), covers);

@@ -36,7 +36,7 @@ TEST(Model, EveryShapeIsClosedAndFacesOutwards) {
   }
 }
 
-TEST(Model, LeavesOutFacesThatOnlyTheInsideOfABoxCouldShow) {
+TEST(Model, LeavesOutFacesThatOnlyTheInsideOfABlockCouldShow) {
   const Block cube{.size = Vec3{1}};
   const auto at = [](Block block, Vec3 place, std::string bone = {}) {
     block.at = place;
@@ -45,6 +45,13 @@ TEST(Model, LeavesOutFacesThatOnlyTheInsideOfABoxCouldShow) {
   };
   const Block turned{.size = Vec3{3}, .turn = {0, 45, 0}};
   const Block ball{.shape = BlockShape::Sphere, .at = {0.3f, 0, 0}, .size = Vec3{0.8f}};
+  // Drawn with 12 sides, in 144 and 44 triangles; the small ones with 8 sides, in 64 and 28.
+  const Block pea{.shape = BlockShape::Sphere, .size = Vec3{0.6f}};
+  const Block globe{.shape = BlockShape::Sphere, .size = Vec3{2}};
+  const Block drum{.shape = BlockShape::Cylinder, .size = Vec3{2}};
+  const Block can{.shape = BlockShape::Cylinder, .size = Vec3{0.5f}};
+  const Block tipped{.shape = BlockShape::Cylinder, .at = {0.3f, -0.5f, 0}, .size = Vec3{0.5f}, .turn = {0, 0, 90}};
+  const Block ramp{.shape = BlockShape::Wedge, .size = Vec3{2}};
   const struct {
     std::string_view name;
     std::vector<Block> blocks;
@@ -55,6 +62,17 @@ TEST(Model, LeavesOutFacesThatOnlyTheInsideOfABoxCouldShow) {
       {"side by side", {cube, at(cube, {1, 0, 0})}, false, 20, 2},
       {"one inside a turned box", {turned, at(cube, {0.4f, 0.5f, 0})}, false, 12, 27},
       {"a ball inside", {ball, at(turned, {})}, false, 12, 27},
+      {"a ball inside a ball", {at(pea, {0, 0.4f, 0}), globe}, false, 144, 0},
+      {"a tipped can inside a drum", {tipped, drum}, false, 44, 6},
+      {"a can inside a ball", {globe, can}, false, 144, 0},
+      {"a box inside a wedge, under its slope", {Block{.at = {0, -0.6f, 0.6f}, .size = Vec3{0.6f}}, ramp}, false, 8, 4},
+      {"a ball half inside a drum keeps its top", {at(pea, {0, 1, 0}), drum}, false, 40 + 44, 0},
+      {"round blocks end to end, which keep the faces where they meet",
+       {at(can, {0, 0.25f, 0}), at(can, {0, -0.25f, 0})},
+       false,
+       56,
+       0},
+      {"a ball seen through", {at(pea, {0, 0.4f, 0}), globe}, true, 64 + 144, 0},
       {"flush with the outside, which still shows", {at(cube, {0, 0.5f, 0}), Block{.size = Vec3{2}}}, false, 14, 0},
       {"on bones of their own", {at(cube, {}, "a"), at(cube, {1, 0, 0}, "b")}, false, 24, 2},
       {"seen through", {cube, at(cube, {1, 0, 0})}, true, 24, 2},
