@@ -28,8 +28,8 @@ class FramePainter {
   MeshPainter meshes_{counts_};
   QuadPainter quads_{counts_};
   PortraitPainter portraits_;
-  /// A driver that reads a texture for a few frames after a picture asks for it waits before writing it again: maps
-  /// drawn here are handed over into each of these by turns.
+  /// The driver holds on to a texture for a few frames after a picture reads it, and writing one that it holds makes
+  /// this thread wait: maps drawn here are handed over into each of these by turns.
   static constexpr size_t kHandedMaps = 4;
 
   int shadowMapSize_;

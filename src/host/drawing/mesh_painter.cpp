@@ -319,9 +319,10 @@ void MeshPainter::DrawShadows(std::span<const engine::MeshDraw> casters, ShadowC
   shadowTriangles_.clear();
   // The rows that take a place in the world to the map's window: x and y in texels, the depth from 0 to 1, and w.
   const float half = static_cast<float>(canvas.Size()) / 2;
-  const Vec4 w = glm::row(sunProjection_, 3);
-  const std::array<Vec4, 4> toWindow{(glm::row(sunProjection_, 0) + w) * half, (glm::row(sunProjection_, 1) + w) * half,
-                                     (glm::row(sunProjection_, 2) + w) * 0.5f, w};
+  const Vec4 wRow = glm::row(sunProjection_, 3);
+  const std::array<Vec4, 4> toWindow{(glm::row(sunProjection_, 0) + wRow) * half,
+                                     (glm::row(sunProjection_, 1) + wRow) * half,
+                                     (glm::row(sunProjection_, 2) + wRow) * 0.5f, wRow};
   // Those rows, each carried back into the space of a copy or a bone.
   const auto toMap = [&](const engine::AffineRows& toWorld) {
     std::array<Vec4, 4> rows{};
@@ -352,9 +353,9 @@ void MeshPainter::DrawShadows(std::span<const engine::MeshDraw> casters, ShadowC
         const size_t bone = jointed ? std::min(static_cast<size_t>(place.w), toMap_.size() - 1) : 0;
         const Vec4 point{Vec3(place), 1};
         const std::array<Vec4, 4>& rows = toMap_[bone];
-        const float depth = glm::dot(rows[3], point);
-        shadowCorners_.push_back(ShadowCanvas::Snap(
-            Vec3{glm::dot(rows[0], point), glm::dot(rows[1], point), glm::dot(rows[2], point)} / depth));
+        const float w = glm::dot(rows[3], point);
+        shadowCorners_.push_back(
+            ShadowCanvas::Snap(Vec3{glm::dot(rows[0], point), glm::dot(rows[1], point), glm::dot(rows[2], point)} / w));
       }
       for (const uint32_t index : indices) shadowTriangles_.push_back(index - firstCorner + start);
     }
