@@ -23,6 +23,8 @@ class Facing {
   /// by the viewer of its bone; otherwise by any of them, as when one draw shows several copies.
   void AppendSeen(const engine::Mesh::Range& range, std::span<const engine::Vec4> viewers, bool byBone,
                   std::vector<uint32_t>& indices) const;
+  /// All of the mesh's triangles, in its order.
+  const std::vector<uint32_t>& Indices() const { return indices_; }
 
  private:
   /// Triangles that follow each other in one plane, on one bone.

@@ -3,12 +3,24 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 namespace host {
+namespace {
 
-FramePainter::FramePainter(int shadowMapSize) : shadowMapSize_(shadowMapSize) {
-  AllocateTexture(shadowMap_, kShadowUnit, GL_DEPTH_COMPONENT16, shadowMapSize, shadowMapSize);
+void AllocateShadowMap(const GlTexture& map, int size) {
+  AllocateTexture(map, kShadowUnit, GL_DEPTH_COMPONENT16, size, size);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_.Name());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_.Name(), 0);
+}
+
+}  // namespace
+
+FramePainter::FramePainter(int shadowMapSize, ShadowDrawing shadows) : shadowMapSize_(shadowMapSize) {
+  if (shadows == ShadowDrawing::Here) {
+    canvas_.emplace(shadowMapSize);
+    for (const GlTexture& map : handedMaps_) AllocateShadowMap(map, shadowMapSize);
+  } else {
+    AllocateShadowMap(shadowMap_, shadowMapSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_.Name(), 0);
+  }
 
   glFrontFace(GL_CW);
   glEnable(GL_CULL_FACE);
@@ -36,6 +48,15 @@ DrawCounts FramePainter::Paint(const engine::Frame& frame, GLuint framebuffer, g
 }
 
 void FramePainter::PaintShadows(const engine::Frame& frame) {
+  if (canvas_) {
+    meshes_.DrawShadows(frame.shadowCasters, *canvas_);
+    const GlTexture& map = handedMaps_[nextHanded_++ % kHandedMaps];
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, map.Name());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, shadowMapSize_, shadowMapSize_, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+                    canvas_->Texels().data());
+    return;
+  }
   BeginPicture(shadowFramebuffer_.Name(), glm::ivec2{shadowMapSize_}, engine::kClear);
   meshes_.DrawGathered(frame.shadowCasters);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/graphics/frame.h"
 #include "host/drawing/mesh_painter.h"
 #include "host/drawing/portrait_painter.h"
@@ -7,10 +10,13 @@
 
 namespace host {
 
+/// Who draws the shadow map: the driver, or this process on the CPU.
+enum class ShadowDrawing { ByDriver, Here };
+
 /// Draws a `Frame`, pass by pass.
 class FramePainter {
  public:
-  explicit FramePainter(int shadowMapSize);
+  FramePainter(int shadowMapSize, ShadowDrawing shadows);
 
   DrawCounts Paint(const engine::Frame& frame, GLuint framebuffer, glm::ivec2 size);
 
@@ -22,9 +28,16 @@ class FramePainter {
   MeshPainter meshes_{counts_};
   QuadPainter quads_{counts_};
   PortraitPainter portraits_;
+  /// The driver holds on to a texture for a few frames after a picture reads it, and writing one that it holds makes
+  /// this thread wait: maps drawn here are handed over into each of these by turns.
+  static constexpr size_t kHandedMaps = 4;
+
   int shadowMapSize_;
   GlTexture shadowMap_;
   GlFramebuffer shadowFramebuffer_;
+  std::optional<ShadowCanvas> canvas_;
+  std::array<GlTexture, kHandedMaps> handedMaps_;
+  size_t nextHanded_ = 0;
 };
 
 }  // namespace host

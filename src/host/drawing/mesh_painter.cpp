@@ -94,6 +94,19 @@ MeshPainter::MeshBounds::MeshBounds(const engine::Mesh& mesh) {
   }
 }
 
+MeshPainter::Outline::Outline(const engine::Mesh& mesh) {
+  for (const engine::MeshVertex& vertex : mesh.vertices) corners.emplace_back(vertex.position, vertex.bone);
+  for (const engine::Mesh::Range& range : mesh.slots) {
+    const auto indices = std::span(mesh.indices).subspan(range.firstIndex, range.indexCount);
+    if (indices.empty()) {
+      slotCorners.emplace_back(0, 0);
+    } else {
+      const auto [lowest, highest] = std::ranges::minmax(indices);
+      slotCorners.emplace_back(lowest, highest);
+    }
+  }
+}
+
 void MeshPainter::Begin(const engine::View& view, std::span<const engine::MeshInstance> instances,
                         std::span<const engine::AffineRows> bones) {
   FillBuffer(GL_UNIFORM_BUFFER, view_, std::array{BlockOf(view)}, GL_STREAM_DRAW);
@@ -102,6 +115,7 @@ void MeshPainter::Begin(const engine::View& view, std::span<const engine::MeshIn
   instanceList_ = instances;
   bones_ = bones;
   shadowed_ = view.sunProjection.has_value();
+  sunProjection_ = view.sunProjection.value_or(Mat4{1});
   eye_ = view.eye;
   towardsSun_ = engine::Normalized(view.environment.towardsSun);
   sunRows_.clear();
@@ -298,6 +312,55 @@ void MeshPainter::FindSeen(std::span<Call> calls) {
   for (Call& call : calls) call.seen = call.draw ? FindSeen(*call.draw) : FindSeen(call.pieces);
   glBindVertexArray(0);
   FillBuffer(GL_ELEMENT_ARRAY_BUFFER, seenIndices_, seenList_, GL_STREAM_DRAW);
+}
+
+void MeshPainter::DrawShadows(std::span<const engine::MeshDraw> casters, ShadowCanvas& canvas) {
+  shadowCorners_.clear();
+  shadowTriangles_.clear();
+  // The rows that take a place in the world to the map's window: x and y in texels, the depth from 0 to 1, and w.
+  const float half = static_cast<float>(canvas.Size()) / 2;
+  const Vec4 wRow = glm::row(sunProjection_, 3);
+  const std::array<Vec4, 4> toWindow{(glm::row(sunProjection_, 0) + wRow) * half,
+                                     (glm::row(sunProjection_, 1) + wRow) * half,
+                                     (glm::row(sunProjection_, 2) + wRow) * 0.5f, wRow};
+  // Those rows, each carried back into the space of a copy or a bone.
+  const auto toMap = [&](const engine::AffineRows& toWorld) {
+    std::array<Vec4, 4> rows{};
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const Vec4& row = toWindow[i];
+      rows[i] = row.x * toWorld[0] + row.y * toWorld[1] + row.z * toWorld[2] + Vec4{0, 0, 0, row.w};
+    }
+    return rows;
+  };
+  for (const engine::MeshDraw& draw : casters) {
+    const Meshes& meshes = MeshesOf(draw.model);
+    const engine::Mesh::Range range = meshes.gpu.Slot(draw.slot);
+    if (range.indexCount == 0) continue;
+    const auto [firstCorner, lastCorner] = meshes.outline.slotCorners[draw.slot];
+    const auto indices = std::span(meshes.facing.Indices()).subspan(range.firstIndex, range.indexCount);
+    const bool jointed = draw.boneCount > 0;
+    for (size_t copy = 0; copy < (jointed ? 1 : draw.instanceCount); ++copy) {
+      toMap_.clear();
+      if (jointed) {
+        for (const engine::AffineRows& bone : bones_.subspan(draw.firstBone, draw.boneCount))
+          toMap_.push_back(toMap(bone));
+      } else {
+        toMap_.push_back(toMap(instanceList_[draw.firstInstance + copy].toWorld));
+      }
+      const auto start = static_cast<uint32_t>(shadowCorners_.size());
+      for (uint32_t corner = firstCorner; corner <= lastCorner; ++corner) {
+        const Vec4& place = meshes.outline.corners[corner];
+        const size_t bone = jointed ? std::min(static_cast<size_t>(place.w), toMap_.size() - 1) : 0;
+        const Vec4 point{Vec3(place), 1};
+        const std::array<Vec4, 4>& rows = toMap_[bone];
+        const float w = glm::dot(rows[3], point);
+        shadowCorners_.push_back(
+            ShadowCanvas::Snap(Vec3{glm::dot(rows[0], point), glm::dot(rows[1], point), glm::dot(rows[2], point)} / w));
+      }
+      for (const uint32_t index : indices) shadowTriangles_.push_back(index - firstCorner + start);
+    }
+  }
+  canvas.Draw(shadowCorners_, shadowTriangles_);
 }
 
 std::optional<engine::Mesh::Range> MeshPainter::FindSeen(const engine::MeshDraw& draw) {

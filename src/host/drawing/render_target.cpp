@@ -27,6 +27,13 @@ void RenderTarget::CopyTo(GLuint framebuffer, glm::ivec2 size) const {
                     size == size_ ? GL_NEAREST : GL_LINEAR);
 }
 
+Image ReadPicture(GLuint framebuffer, glm::ivec2 size) {
+  Image image{size.x, size.y, std::vector<engine::PackedColor>(static_cast<size_t>(size.x) * size.y)};
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  return image;
+}
+
 void BeginPicture(GLuint framebuffer, glm::ivec2 size, const engine::Color& background) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, size.x, size.y);

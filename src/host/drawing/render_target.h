@@ -4,6 +4,7 @@
 
 #include "engine/core/color.h"
 #include "host/drawing/gl_object.h"
+#include "host/drawing/image.h"
 
 namespace host {
 
@@ -24,6 +25,9 @@ class RenderTarget {
   GlRenderbuffer color_;
   GlRenderbuffer depth_;
 };
+
+/// The pixels of a framebuffer's picture.
+Image ReadPicture(GLuint framebuffer, glm::ivec2 size);
 
 /// Binds and clears a framebuffer, ready for solid things.
 void BeginPicture(GLuint framebuffer, glm::ivec2 size, const engine::Color& background);

@@ -19,7 +19,10 @@ const RenderTarget& Fit(std::optional<RenderTarget>& target, glm::ivec2 size, in
 }  // namespace
 
 struct Screen::Parts {
-  explicit Parts(Power power) : painter(engine::Frame::kShadowMapSize * (power == Power::Hardware ? 2 : 1)) {}
+  // A driver that draws on the CPU would keep the picture waiting for the shadow map.
+  explicit Parts(Power power)
+      : painter(engine::Frame::kShadowMapSize * (power == Power::Hardware ? 2 : 1),
+                power == Power::Hardware ? ShadowDrawing::ByDriver : ShadowDrawing::Here) {}
 
   engine::FrameBuilder builder;
   FramePainter painter;
@@ -53,11 +56,7 @@ DrawCounts Screen::Draw() {
 
 Image Screen::Read() const {
   if (!parts_->plain) return {};
-  const glm::ivec2 size = parts_->plain->Size();
-  Image image{size.x, size.y, std::vector<engine::PackedColor>(static_cast<size_t>(size.x) * size.y)};
-  glBindFramebuffer(GL_FRAMEBUFFER, parts_->plain->Framebuffer());
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-  return image;
+  return ReadPicture(parts_->plain->Framebuffer(), parts_->plain->Size());
 }
 
 }  // namespace host

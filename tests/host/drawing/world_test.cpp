@@ -1,5 +1,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/environment.h"
+#include "engine/graphics/frame_builder.h"
 #include "engine/graphics/jointed_renderer.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/model_library.h"
@@ -9,6 +10,8 @@
 #include "engine/graphics/view.h"
 #include "engine/graphics/world_sign.h"
 #include "engine/physics/colliders.h"
+#include "host/drawing/frame_painter.h"
+#include "host/drawing/render_target.h"
 #include "support/test_engine.h"
 #include "support/test_screen.h"
 
@@ -43,6 +46,16 @@ class WorldDrawing : public support::EngineTest {
   }
 
   Color Seen(Vec3 point) { return screen.Capture().At(camera.WorldToScreen(point).value()); }
+
+  /// The scene as it stands, with the shadow map drawn by the driver or on the CPU, and what it cost the driver.
+  static std::pair<host::Image, host::DrawCounts> PaintedWith(host::ShadowDrawing shadows) {
+    FrameBuilder builder;
+    host::FramePainter painter(Frame::kShadowMapSize, shadows);
+    const glm::ivec2 size = CurrentDevice().screenSize;
+    const host::RenderTarget target(size);
+    const host::DrawCounts counts = painter.Paint(builder.Build(), target.Framebuffer(), size);
+    return {host::ReadPicture(target.Framebuffer(), size), counts};
+  }
 
   support::TestScreen screen;
   Camera& camera = CreateObject("Camera", {0, 0, -10}).Add<Camera>();
@@ -245,7 +258,7 @@ TEST_F(WorldDrawing, DrawsTwoThousandBoxesAndAHundredTagsInAFewCalls) {
   }
 
   screen.Draw();
-  EXPECT_GE(screen.counts.triangles, 2000u * 12 + 100 * 8);
+  EXPECT_GE(screen.counts.triangles, 2000u * 2 + 100 * 8) << "at least the face of each box towards the camera";
   EXPECT_LE(screen.counts.drawCalls, 20);
 }
 
@@ -307,8 +320,49 @@ TEST_F(WorldDrawing, HandsOverOnlyTheFacesTurnedTowardsTheCameraOrTheSun) {
       << "squashed flat, it has no back to leave out";
 
   box.Object().SetLocalScale(kOne);
+  const size_t unshaded = PaintedWith(host::ShadowDrawing::ByDriver).second.triangles;
   box.castsShadow = true;
-  EXPECT_EQ(triangles(), 2u + 6) << "three faces turned towards the sun cast the shadow";
+  EXPECT_EQ(PaintedWith(host::ShadowDrawing::ByDriver).second.triangles, unshaded + 6)
+      << "three faces turned towards the sun cast the shadow";
+}
+
+TEST_F(WorldDrawing, AShadowMapDrawnOnTheCpuShadesAsTheDriversDoes) {
+  Floor();
+  Shared<Environment>().towardsSun = {0.5f, 0.9f, -0.6f};
+  std::vector<ModelRenderer*> casters;
+  const auto add = [&](const char* name, Vec3 at, Vec3 turn, Vec3 scale, BlockShape shape) {
+    SceneObject& object = CreateObject(name, at);
+    object.SetRotation(EulerRotation(turn));
+    object.SetLocalScale(scale);
+    casters.push_back(&object.Add<MeshRenderer>(ModelBuilder().Add(Block{.shape = shape, .color = kRed}).Build()));
+  };
+  // Turned and round shapes over each other and over the floor, a mirrored one, and a figure on bones.
+  add("Box", {-3, 1, 0}, {20, 35, 10}, Vec3{1.5f}, BlockShape::Box);
+  add("Over", {-2.5f, 3, 0.5f}, {0, 10, 40}, {2, 0.3f, 1}, BlockShape::Box);
+  add("Ball", {0, 1.2f, 1}, {0, 0, 0}, Vec3{1.8f}, BlockShape::Sphere);
+  add("Post", {2, 1.5f, -1}, {15, 0, 0}, {0.6f, 3, 0.6f}, BlockShape::Cylinder);
+  add("Mirrored", {3.5f, 0.8f, 2}, {0, 30, 0}, {-1, 1.6f, 1}, BlockShape::Wedge);
+  SceneObject& figure = CreateObject("Figure", {0, 0, -3});
+  figure.AddChild("arm", {0, 2, 0}).SetLocalRotation(RotationAbout(kForward, 60));
+  casters.push_back(&figure.Add<JointedRenderer>(ModelBuilder()
+                                                     .Add(Block{.at = {0, 1, 0}, .size = {0.5f, 2, 0.5f}})
+                                                     .Add(Block{.at = kDown, .size = {0.3f, 2, 0.3f}, .bone = "arm"})
+                                                     .Build()));
+
+  const auto [byDriver, driverCounts] = PaintedWith(host::ShadowDrawing::ByDriver);
+  const auto [here, hereCounts] = PaintedWith(host::ShadowDrawing::Here);
+  for (ModelRenderer* caster : casters) caster->castsShadow = false;
+  const host::Image unshaded = PaintedWith(host::ShadowDrawing::Here).first;
+
+  const auto differing = [](const host::Image& a, const host::Image& b) {
+    size_t count = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i];
+    return count;
+  };
+  ASSERT_GT(differing(byDriver, unshaded), 1000u) << "the shapes cast shadows";
+  // Where a texel's centre lies within a rounding of an edge, the driver's sums may put it on the other side.
+  EXPECT_LE(differing(byDriver, here), 4u);
+  EXPECT_LT(hereCounts.drawCalls, driverCounts.drawCalls) << "the casters are not handed to the driver";
 }
 
 TEST_F(WorldDrawing, WhatTheShadowMapAndTheFogCannotReachLooksTheSameDrawnAloneOrWithWhatTheyReach) {

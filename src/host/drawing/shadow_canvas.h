@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace host {
+
+/// A shadow map drawn on the CPU. A driver that draws on the CPU itself finishes a map only after all that was queued
+/// before it, the last frame's picture included, and a picture that reads the map waits for that; a map handed over
+/// as texels needs no such wait. It covers the texels that the driver would: those whose centres lie inside a
+/// triangle, or on an edge that owns them, and keeps the nearest depth.
+class ShadowCanvas {
+ public:
+  /// A corner in the map's window space: x and y in 1/256 of a texel from the first texel's centre, and the depth
+  /// from 0, nearest, to 1.
+  struct Corner {
+    int32_t x = 0;
+    int32_t y = 0;
+    float z = 0;
+  };
+
+  explicit ShadowCanvas(int size);
+
+  /// A point in window space, x and y in texels from the map's corner, rounded as the driver rounds it.
+  static Corner Snap(const engine::Vec3& window);
+
+  /// Clears the map to the farthest depth, then draws the triangles, three corners each, that are clockwise as seen:
+  /// the fronts, as the driver is told to take them.
+  void Draw(std::span<const Corner> corners, std::span<const uint32_t> triangles);
+  int Size() const { return size_; }
+  /// In rows from the bottom, as a texture takes them.
+  std::span<const uint16_t> Texels() const { return texels_; }
+
+ private:
+  void DrawTriangle(const Corner& a, const Corner& b, const Corner& c);
+  /// Keeps the nearer of each texel's depth and the plane's, along a row from `first` to `last`.
+  static void DrawSpan(uint16_t* row, int first, int last, float depth, float step);
+
+  int size_;
+  std::vector<uint16_t> texels_;
+};
+
+}  // namespace host
