@@ -8,8 +8,6 @@
 namespace host {
 namespace {
 
-constexpr int kSubTexelBits = 8;
-constexpr int kSubTexels = 1 << kSubTexelBits;
 constexpr uint16_t kFarthest = 0xffff;
 
 /// The least `j` >= 0 with `value + step * j` >= 0, for a step above 0.
@@ -32,12 +30,6 @@ int64_t LastInside(int64_t value, int64_t step, double inverseStep) {
 }  // namespace
 
 ShadowCanvas::ShadowCanvas(int size) : size_(size), texels_(static_cast<size_t>(size) * size, kFarthest) {}
-
-ShadowCanvas::Corner ShadowCanvas::Snap(const engine::Vec3& window) {
-  // Texel centres lie at half texels; the driver rounds to the nearest sub-texel, halves to even.
-  const auto snap = [](float texels) { return static_cast<int32_t>(std::lrint((texels - 0.5f) * kSubTexels)); };
-  return {snap(window.x), snap(window.y), window.z};
-}
 
 void ShadowCanvas::Draw(std::span<const Corner> corners, std::span<const uint32_t> triangles) {
   std::ranges::fill(texels_, kFarthest);

@@ -24,8 +24,16 @@ class ShadowCanvas {
 
   explicit ShadowCanvas(int size);
 
-  /// A point in window space, x and y in texels from the map's corner, rounded as the driver rounds it.
-  static Corner Snap(const engine::Vec3& window);
+  /// A point in window space, x and y in texels from the map's corner, rounded as the driver rounds it: to the
+  /// nearest sub-texel, halves to even.
+  static Corner Snap(const engine::Vec3& window) {
+    // Adding and taking away 1.5 * 2^52 leaves a double rounded to a whole number.
+    constexpr double kRounding = 6755399441055744.0;
+    const auto snap = [](float texels) {
+      return static_cast<int32_t>(static_cast<double>((texels - 0.5f) * kSubTexels) + kRounding - kRounding);
+    };
+    return {snap(window.x), snap(window.y), window.z};
+  }
 
   /// Clears the map to the farthest depth, then draws the triangles, three corners each, that are clockwise as seen:
   /// the fronts, as the driver is told to take them.
@@ -35,6 +43,9 @@ class ShadowCanvas {
   std::span<const uint16_t> Texels() const { return texels_; }
 
  private:
+  static constexpr int kSubTexelBits = 8;
+  static constexpr int kSubTexels = 1 << kSubTexelBits;
+
   void DrawTriangle(const Corner& a, const Corner& b, const Corner& c);
   /// Keeps the nearer of each texel's depth and the plane's, along a row from `first` to `last`.
   static void DrawSpan(uint16_t* row, int first, int last, float depth, float step);
