@@ -67,9 +67,14 @@ ViewBlock BlockOf(const engine::View& view) {
           engine::ToVector(view.lampLight)};
 }
 
+/// A row of a matrix that takes places in the world, carried back into the space that `toWorld` takes into the world.
+Vec4 InSpaceOf(const engine::AffineRows& toWorld, const Vec4& row) {
+  return row.x * toWorld[0] + row.y * toWorld[1] + row.z * toWorld[2] + Vec4{0, 0, 0, row.w};
+}
+
 /// The least and the most of a row of a matrix times the corners of a box, carried into the world by `toWorld`.
 std::pair<float, float> Across(const engine::Bounds& box, const engine::AffineRows& toWorld, const Vec4& row) {
-  const Vec4 inMesh = row.x * toWorld[0] + row.y * toWorld[1] + row.z * toWorld[2] + Vec4{0, 0, 0, row.w};
+  const Vec4 inMesh = InSpaceOf(toWorld, row);
   const float middle = glm::dot(Vec3(inMesh), box.Centre()) + inMesh.w;
   const float reach = glm::dot(glm::abs(Vec3(inMesh)), box.Size() * 0.5f);
   return {middle - reach, middle + reach};
@@ -284,10 +289,11 @@ MeshPainter::Gathering& MeshPainter::GatheringOf(std::span<const Piece> pieces) 
   engine::Mesh mesh;
   std::vector<std::weak_ptr<const engine::Model>> models;
   for (size_t k = 0; k < pieces.size(); ++k) {
-    const engine::Mesh& source = *MeshesOf(pieces[k].draw->model).copy;
+    const Meshes& meshes = MeshesOf(pieces[k].draw->model);
+    const engine::Mesh& source = *meshes.copy;
     const engine::Mesh::Range range = source.slots[pieces[k].draw->slot];
     const auto indices = std::span(source.indices).subspan(range.firstIndex, range.indexCount);
-    const auto [lowest, highest] = std::ranges::minmax(indices);
+    const auto [lowest, highest] = meshes.outline.slotCorners[pieces[k].draw->slot];
     const auto start = static_cast<uint32_t>(mesh.vertices.size());
     for (uint32_t vertex = lowest; vertex <= highest; ++vertex) {
       mesh.vertices.push_back(source.vertices[vertex]);
@@ -326,10 +332,7 @@ void MeshPainter::DrawShadows(std::span<const engine::MeshDraw> casters, ShadowC
   // Those rows, each carried back into the space of a copy or a bone.
   const auto toMap = [&](const engine::AffineRows& toWorld) {
     std::array<Vec4, 4> rows{};
-    for (size_t i = 0; i < rows.size(); ++i) {
-      const Vec4& row = toWindow[i];
-      rows[i] = row.x * toWorld[0] + row.y * toWorld[1] + row.z * toWorld[2] + Vec4{0, 0, 0, row.w};
-    }
+    for (size_t i = 0; i < rows.size(); ++i) rows[i] = InSpaceOf(toWorld, toWindow[i]);
     return rows;
   };
   for (const engine::MeshDraw& draw : casters) {
