@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -45,10 +46,28 @@ class ShadowCanvas {
  private:
   static constexpr int kSubTexelBits = 8;
   static constexpr int kSubTexels = 1 << kSubTexelBits;
+  static constexpr int kLanes = 8;
+
+  /// The texels whose centres a triangle's box holds, first and last.
+  struct Box {
+    int left, right, bottom, top;
+  };
+  /// Each edge's value at the centre of the box's corner texel, and its steps a texel to the right and up.
+  struct Edges {
+    std::array<int64_t, 3> start, across, up;
+  };
+  /// The depth at the box's corner texel, and its steps a texel to the right and up.
+  struct Plane {
+    float corner, across, up;
+  };
 
   void DrawTriangle(const Corner& a, const Corner& b, const Corner& c);
-  /// Keeps the nearer of each texel's depth and the plane's, along a row from `first` to `last`.
-  static void DrawSpan(uint16_t* row, int first, int last, float depth, float step);
+  /// Draws a triangle whose box is under eight texels wide by testing each texel of the box, eight at a time; false
+  /// where the edges' values would not fit the sums.
+  bool DrawNarrow(const Box& box, const Edges& edges, const Plane& plane);
+  /// Keeps the nearer of each texel's depth and the plane's, along a row from `first` to `last`, with `room` texels
+  /// from `row` to the row's end.
+  static void DrawSpan(uint16_t* row, int first, int last, int room, float depth, float step);
 
   int size_;
   std::vector<uint16_t> texels_;
