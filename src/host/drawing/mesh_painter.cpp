@@ -80,6 +80,48 @@ std::pair<float, float> Across(const engine::Bounds& box, const engine::AffineRo
   return {middle - reach, middle + reach};
 }
 
+/// Carries corners into the shadow map's window by rows whose w is 1 everywhere, as a projection without perspective
+/// has it: eight at a time, with the sums of `glm::dot` in its order, and rounded as `ShadowCanvas::Snap` rounds.
+/// Built twice, for processors with wider vectors and for the rest; the sums are the same on both.
+__attribute__((target_clones("avx2", "default"))) void CarryLevel(std::span<const Vec4> places,
+                                                                  const std::array<Vec4, 4>& rows,
+                                                                  std::span<ShadowCanvas::Corner> corners) {
+  using Floats = float __attribute__((vector_size(32)));
+  using Doubles = double __attribute__((vector_size(32)));
+  using Whole = int32_t __attribute__((vector_size(16)));
+  constexpr size_t kLanes = 8;
+  // Adding and taking away 1.5 * 2^52 leaves a double rounded to a whole number, halves to even.
+  constexpr double kRounding = 6755399441055744.0;
+  constexpr auto kSubTexels = static_cast<float>(ShadowCanvas::kSubTexels);
+  size_t i = 0;
+  for (; i + kLanes <= places.size(); i += kLanes) {
+    Floats x;
+    Floats y;
+    Floats z;
+    for (size_t lane = 0; lane < kLanes; ++lane) {
+      x[lane] = places[i + lane].x;
+      y[lane] = places[i + lane].y;
+      z[lane] = places[i + lane].z;
+    }
+    // A point's w is 1, so the fourth product is the row's own fourth.
+    const Floats across = ((rows[0].x * x + rows[0].y * y) + (rows[0].z * z + rows[0].w) - 0.5f) * kSubTexels;
+    const Floats up = ((rows[1].x * x + rows[1].y * y) + (rows[1].z * z + rows[1].w) - 0.5f) * kSubTexels;
+    const Floats depth = (rows[2].x * x + rows[2].y * y) + (rows[2].z * z + rows[2].w);
+    for (size_t half = 0; half < kLanes; half += kLanes / 2) {
+      const Doubles wideAcross{across[half], across[half + 1], across[half + 2], across[half + 3]};
+      const Doubles wideUp{up[half], up[half + 1], up[half + 2], up[half + 3]};
+      const Whole snappedAcross = __builtin_convertvector(wideAcross + kRounding - kRounding, Whole);
+      const Whole snappedUp = __builtin_convertvector(wideUp + kRounding - kRounding, Whole);
+      for (size_t lane = 0; lane < kLanes / 2; ++lane)
+        corners[i + half + lane] = {snappedAcross[lane], snappedUp[lane], depth[half + lane]};
+    }
+  }
+  for (; i < places.size(); ++i) {
+    const Vec4 point{Vec3(places[i]), 1};
+    corners[i] = ShadowCanvas::Snap({glm::dot(rows[0], point), glm::dot(rows[1], point), glm::dot(rows[2], point)});
+  }
+}
+
 }  // namespace
 
 MeshPainter::MeshBounds::MeshBounds(const engine::Mesh& mesh) {
@@ -351,14 +393,19 @@ void MeshPainter::DrawShadows(std::span<const engine::MeshDraw> casters, ShadowC
         toMap_.push_back(toMap(instanceList_[draw.firstInstance + copy].toWorld));
       }
       const auto start = static_cast<uint32_t>(shadowCorners_.size());
-      for (uint32_t corner = firstCorner; corner <= lastCorner; ++corner) {
-        const Vec4& place = meshes.outline.corners[corner];
-        const size_t bone = jointed ? std::min(static_cast<size_t>(place.w), toMap_.size() - 1) : 0;
-        const Vec4 point{Vec3(place), 1};
-        const std::array<Vec4, 4>& rows = toMap_[bone];
-        const float w = glm::dot(rows[3], point);
-        shadowCorners_.push_back(
-            ShadowCanvas::Snap(Vec3{glm::dot(rows[0], point), glm::dot(rows[1], point), glm::dot(rows[2], point)} / w));
+      const auto places = std::span(meshes.outline.corners).subspan(firstCorner, lastCorner - firstCorner + 1);
+      if (!jointed && toMap_[0][3] == Vec4{0, 0, 0, 1}) {
+        shadowCorners_.resize(start + places.size());
+        CarryLevel(places, toMap_[0], std::span(shadowCorners_).subspan(start));
+      } else {
+        for (const Vec4& place : places) {
+          const size_t bone = jointed ? std::min(static_cast<size_t>(place.w), toMap_.size() - 1) : 0;
+          const Vec4 point{Vec3(place), 1};
+          const std::array<Vec4, 4>& rows = toMap_[bone];
+          const float w = glm::dot(rows[3], point);
+          shadowCorners_.push_back(ShadowCanvas::Snap(
+              Vec3{glm::dot(rows[0], point), glm::dot(rows[1], point), glm::dot(rows[2], point)} / w));
+        }
       }
       for (const uint32_t index : indices) shadowTriangles_.push_back(index - firstCorner + start);
     }

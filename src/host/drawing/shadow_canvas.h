@@ -15,6 +15,9 @@ namespace host {
 /// triangle, or on an edge that owns them, and keeps the nearest depth.
 class ShadowCanvas {
  public:
+  static constexpr int kSubTexelBits = 8;
+  static constexpr int kSubTexels = 1 << kSubTexelBits;
+
   /// A corner in the map's window space: x and y in 1/256 of a texel from the first texel's centre, and the depth
   /// from 0, nearest, to 1.
   struct Corner {
@@ -44,8 +47,6 @@ class ShadowCanvas {
   std::span<const uint16_t> Texels() const { return texels_; }
 
  private:
-  static constexpr int kSubTexelBits = 8;
-  static constexpr int kSubTexels = 1 << kSubTexelBits;
   static constexpr int kLanes = 8;
 
   /// The texels whose centres a triangle's box holds, first and last.
