@@ -210,14 +210,19 @@ void MeshPainter::DrawGathered(std::span<const engine::MeshDraw> draws) {
   size_t next = 0;
   for (size_t i = 0; i < draws.size(); ++i) {
     if (!gathered[i]) calls.push_back({.draw = &draws[i]});
-    for (; next < gatherings.size() && openedBy[next] == i; ++next) calls.push_back({.pieces = gatherings[next]});
+    for (; next < gatherings.size() && openedBy[next] == i; ++next) {
+      const std::optional<engine::MeshDraw> asOne = AsOneDraw(gatherings[next]);
+      calls.push_back({.pieces = gatherings[next], .gathering = asOne ? nullptr : &GatheringOf(gatherings[next])});
+    }
   }
   FindSeen(calls);
   for (const Call& call : calls) {
     if (call.draw) {
       Draw(*call.draw, call.seen);
+    } else if (call.gathering) {
+      DrawGathering(call.pieces, *call.gathering, call.seen);
     } else {
-      DrawGathering(call.pieces, call.seen);
+      Draw(*AsOneDraw(call.pieces), call.seen);
     }
   }
 }
@@ -305,10 +310,10 @@ std::optional<engine::MeshDraw> MeshPainter::AsOneDraw(std::span<const Piece> pi
   return draw;
 }
 
-void MeshPainter::DrawGathering(std::span<const Piece> pieces, const std::optional<engine::Mesh::Range>& seen) {
-  if (const auto draw = AsOneDraw(pieces)) return Draw(*draw, seen);
+void MeshPainter::DrawGathering(std::span<const Piece> pieces, const Gathering& gathering,
+                                const std::optional<engine::Mesh::Range>& seen) {
   const engine::MeshDraw& first = *pieces.front().draw;
-  const GpuMesh& mesh = GatheringOf(pieces).gpu;
+  const GpuMesh& mesh = gathering.gpu;
   pieceMatrices_.clear();
   for (const Piece& piece : pieces) pieceMatrices_.push_back(instanceList_[piece.instance].toWorld);
   const ShaderProgram& program = UseProgram(first.surface, true, ShortcutsOf(pieces));
@@ -357,7 +362,15 @@ Vec4 MeshPainter::WorldViewer(Surface surface) const {
 
 void MeshPainter::FindSeen(std::span<Call> calls) {
   seenList_.clear();
-  for (Call& call : calls) call.seen = call.draw ? FindSeen(*call.draw) : FindSeen(call.pieces);
+  for (Call& call : calls) {
+    if (call.draw) {
+      call.seen = FindSeen(*call.draw);
+    } else if (call.gathering) {
+      call.seen = FindSeen(call.pieces, *call.gathering);
+    } else {
+      call.seen = FindSeen(*AsOneDraw(call.pieces));
+    }
+  }
   glBindVertexArray(0);
   FillBuffer(GL_ELEMENT_ARRAY_BUFFER, seenIndices_, seenList_, GL_STREAM_DRAW);
 }
@@ -428,12 +441,10 @@ std::optional<engine::Mesh::Range> MeshPainter::FindSeen(const engine::MeshDraw&
   return AppendSeen(meshes.facing, meshes.gpu.Slot(draw.slot), draw.boneCount > 0);
 }
 
-std::optional<engine::Mesh::Range> MeshPainter::FindSeen(std::span<const Piece> pieces) {
-  if (const auto draw = AsOneDraw(pieces)) return FindSeen(*draw);
+std::optional<engine::Mesh::Range> MeshPainter::FindSeen(std::span<const Piece> pieces, const Gathering& gathering) {
   const Vec4 viewer = WorldViewer(pieces.front().draw->surface);
   viewers_.clear();
   for (const Piece& piece : pieces) viewers_.push_back(Facing::Viewer(instanceList_[piece.instance].toWorld, viewer));
-  const Gathering& gathering = GatheringOf(pieces);
   return AppendSeen(gathering.facing, gathering.gpu.Slot(0), true);
 }
 

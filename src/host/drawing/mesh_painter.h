@@ -82,10 +82,12 @@ class MeshPainter {
     uint64_t lastFrame = 0;
   };
   using GatheringKey = std::vector<std::pair<const engine::Model*, size_t>>;
-  /// One draw call of a list: a draw, or a gathering of pieces. `seen` is its run of `seenIndices_`.
+  /// One draw call of a list: a draw, or pieces, drawn as one draw where they are all showings of one, else as a
+  /// gathering. `seen` is its run of `seenIndices_`.
   struct Call {
     const engine::MeshDraw* draw = nullptr;
     std::span<const Piece> pieces;
+    Gathering* gathering = nullptr;
     std::optional<engine::Mesh::Range> seen;
   };
 
@@ -119,12 +121,13 @@ class MeshPainter {
   void Draw(const engine::MeshDraw& draw, const std::optional<engine::Mesh::Range>& seen);
   /// Pieces that are all showings of one draw are drawn as that draw.
   static std::optional<engine::MeshDraw> AsOneDraw(std::span<const Piece> pieces);
-  void DrawGathering(std::span<const Piece> pieces, const std::optional<engine::Mesh::Range>& seen);
+  void DrawGathering(std::span<const Piece> pieces, const Gathering& gathering,
+                     const std::optional<engine::Mesh::Range>& seen);
   Gathering& GatheringOf(std::span<const Piece> pieces);
   /// Picks out the triangles of each call that face the viewer, and hands them to the driver in one buffer.
   void FindSeen(std::span<Call> calls);
   std::optional<engine::Mesh::Range> FindSeen(const engine::MeshDraw& draw);
-  std::optional<engine::Mesh::Range> FindSeen(std::span<const Piece> pieces);
+  std::optional<engine::Mesh::Range> FindSeen(std::span<const Piece> pieces, const Gathering& gathering);
   /// Appends the triangles of a range that face the viewers in `viewers_`, or tells that all of it must be drawn.
   std::optional<engine::Mesh::Range> AppendSeen(const Facing& facing, const engine::Mesh::Range& range, bool byBone);
   engine::Vec4 WorldViewer(engine::Surface surface) const;
