@@ -19,6 +19,8 @@ Color WithMaterialAlpha(Color color, const Renderer& renderer, size_t slot, Prop
 
 void WriteSlot(Renderer& renderer, size_t slot, PropertyId property, const engine::Vec4& value,
                engine::PropertyBlock& scratch) {
+  // Most frames write what the block already holds, and a copy costs more than the look.
+  if (renderer.GetPropertyBlock(slot).FindVector(property) == value) return;
   scratch = renderer.GetPropertyBlock(slot);
   scratch.SetVector(property, value);
   renderer.SetPropertyBlock(slot, scratch);

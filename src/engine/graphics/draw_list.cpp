@@ -13,6 +13,12 @@ constexpr float kFieldSpan = 2.0f * GlyphField::kSpread / GlyphField::kPixelsPer
 constexpr float kBoldGrowth = 0.018f;
 constexpr float kItalicSlant = 0.2f;
 
+/// `matrix * Vec4{point, 1}`: the same products, summed in the same order as glm does, so the same bits. Written out
+/// so that it is inlined, as it runs for every corner of every quad.
+Vec4 TimesPoint(const Mat4& matrix, Vec3 point) {
+  return (matrix[0] * point.x + matrix[1] * point.y) + (matrix[2] * point.z + matrix[3]);
+}
+
 CornerGradient Plain(const Color& color) { return {color, color, color, color}; }
 
 CornerGradient Tinted(const CornerGradient& colors, const Color& tint) {
@@ -171,7 +177,7 @@ void DrawList::Append(const Quad& quad, const Rect& filled, const Fill& fill) {
     const Vec2 share = (corner - filled.min) / filled.Size();
     const Vec4 top = glm::mix(ToVector(quad.colors.topLeft), ToVector(quad.colors.topRight), share.x);
     const Vec4 bottom = glm::mix(ToVector(quad.colors.bottomLeft), ToVector(quad.colors.bottomRight), share.x);
-    vertex.position = transform_ * Vec4{corner.x + quad.slant * (corner.y - quad.slantBase), corner.y, 0, 1};
+    vertex.position = TimesPoint(transform_, {corner.x + quad.slant * (corner.y - quad.slantBase), corner.y, 0});
     vertex.local = corner - filled.Centre();
     vertex.extent = glm::mix(quad.extent.min, quad.extent.max, (corner - quad.rect.min) / quad.rect.Size());
     vertex.color = glm::mix(bottom, top, share.y) * Vec4{1, 1, 1, opacity_};
@@ -208,7 +214,7 @@ void DrawList::AddQuad(const std::array<QuadVertex, 4>& corners, bool textured, 
 Rect DrawList::PixelsOf(const std::array<QuadVertex, 4>& corners) const {
   Rect pixels{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
   for (const QuadVertex& corner : corners) {
-    const Vec4 place = *toPixels_ * Vec4{corner.position, 1};
+    const Vec4 place = TimesPoint(*toPixels_, corner.position);
     if (place.w <= 0) return {Vec2{std::numeric_limits<float>::lowest()}, Vec2{std::numeric_limits<float>::max()}};
     // Within the corners, as all of a quad is when none of it lies behind the eye.
     pixels = {glm::min(pixels.min, Vec2(place) / place.w), glm::max(pixels.max, Vec2(place) / place.w)};

@@ -1,6 +1,6 @@
 #include "engine/graphics/frame_builder.h"
 
-#include <map>
+#include <numeric>
 
 #include "engine/core/guarded.h"
 #include "engine/device/device.h"
@@ -40,7 +40,7 @@ void FrameBuilder::BuildWorld(const Camera& camera) {
 
   EmitNearestFirst(shadowCasters_, frame_.shadowCasters);
   EmitNearestFirst(opaque_, frame_.opaque);
-  std::ranges::stable_sort(translucent_, std::greater{}, &Piece::depth);
+  SortByDepth(translucent_, true);
   EmitDraws(translucent_, frame_.translucent);
   std::ranges::stable_sort(flats_, std::greater{}, &Flat::depth);
   for (const Flat& flat : flats_) flat.drawable->Paint(frame_.flats, *this);
@@ -114,27 +114,48 @@ void FrameBuilder::AddModel(const ModelRenderer& renderer, std::span<const Mat4>
 }
 
 void FrameBuilder::EmitDraws(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws) {
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    const Piece& piece = pieces[i];
-    if (i > 0 && piece.Key() == pieces[i - 1].Key()) {
+  const Piece* previous = nullptr;
+  for (const uint32_t index : order_) {
+    const Piece& piece = pieces[index];
+    if (previous && piece.Key() == previous->Key()) {
       ++draws.back().instanceCount;
     } else {
       draws.push_back({*piece.model, piece.slot, piece.surface, frame_.instances.size(), 1, piece.firstBone,
                        piece.boneCount, piece.twoSided});
     }
     frame_.instances.push_back(piece.instance);
+    previous = &piece;
   }
   pieces.clear();
 }
 
+void FrameBuilder::SortByDepth(const std::vector<Piece>& pieces, bool farthestFirst) {
+  order_.resize(pieces.size());
+  std::iota(order_.begin(), order_.end(), 0u);
+  // The index breaks ties, which makes the order the same as a stable sort's, without its buffer.
+  std::ranges::sort(order_, [&](uint32_t a, uint32_t b) {
+    const float first = pieces[a].depth, second = pieces[b].depth;
+    if (first != second) return farthestFirst ? first > second : first < second;
+    return a < b;
+  });
+}
+
 void FrameBuilder::EmitNearestFirst(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws) {
-  // A key ranks by its nearest piece, and the rank stands in for the depth: that brings equal pieces together.
-  std::ranges::stable_sort(pieces, {}, &Piece::depth);
-  std::map<decltype(pieces[0].Key()), float> rankOfKey;
-  for (Piece& piece : pieces) {
-    piece.depth = rankOfKey.try_emplace(piece.Key(), static_cast<float>(rankOfKey.size())).first->second;
+  // A key ranks by its nearest piece, which brings equal pieces together; within a key they stay nearest first.
+  SortByDepth(pieces, false);
+  ranked_.clear();
+  for (uint32_t place = 0; place < order_.size(); ++place) ranked_.push_back({order_[place], place, place});
+  const auto keyOf = [&](const Ranked& entry) { return pieces[entry.index].Key(); };
+  std::ranges::sort(ranked_, [&](const Ranked& a, const Ranked& b) {
+    const auto first = keyOf(a), second = keyOf(b);
+    return first != second ? first < second : a.place < b.place;
+  });
+  for (size_t i = 1; i < ranked_.size(); ++i) {
+    if (keyOf(ranked_[i]) == keyOf(ranked_[i - 1])) ranked_[i].rank = ranked_[i - 1].rank;
   }
-  std::ranges::stable_sort(pieces, {}, &Piece::depth);
+  std::ranges::sort(
+      ranked_, [](const Ranked& a, const Ranked& b) { return a.rank != b.rank ? a.rank < b.rank : a.place < b.place; });
+  for (size_t i = 0; i < ranked_.size(); ++i) order_[i] = ranked_[i].index;
   EmitDraws(pieces, draws);
 }
 

@@ -57,7 +57,16 @@ class FrameBuilder {
   bool IsWithin(float distance, const Bounds& bounds) const;
   Bounds ShadowReach(const Bounds& bounds) const;
   bool SeesShadowOf(const ModelRenderer& renderer, const Bounds& bounds) const;
-  /// Makes one draw of each run of pieces with the same key.
+  /// A piece, where it stands nearest first, and where the nearest piece with its key stands.
+  struct Ranked {
+    uint32_t index;
+    uint32_t place;
+    uint32_t rank;
+  };
+
+  /// Puts the indices of the pieces in `order_`, by depth, and in their order where the depth is the same.
+  void SortByDepth(const std::vector<Piece>& pieces, bool farthestFirst);
+  /// Makes one draw of each run of pieces with the same key, in `order_`.
   void EmitDraws(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws);
   void EmitNearestFirst(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws);
 
@@ -70,6 +79,9 @@ class FrameBuilder {
   std::vector<Piece> opaque_;
   std::vector<Piece> translucent_;
   std::vector<Flat> flats_;
+  // Kept between frames, so that sorting allocates nothing.
+  std::vector<uint32_t> order_;
+  std::vector<Ranked> ranked_;
 };
 
 }  // namespace engine

@@ -33,22 +33,23 @@ bool TouchesPassAbove(const SceneObject& object) {
   return parent && (LetsTouchesThrough(*parent) || TouchesPassAbove(*parent));
 }
 
+/// Every element that is painted has a rectangle by then: its parent's refresh gave it one, or `Paint` did.
 void PaintTree(SceneObject& object, float alpha, DrawList& list) {
-  alpha *= OwnAlpha(object);
+  UiRect& rect = UiRect::Of(object);
+  const UiRect::Parts& parts = rect.ObjectParts();
+  alpha *= parts.group ? parts.group->alpha : 1;
   if (alpha <= 0) return;
 
-  UiRect& rect = UiRect::Of(object);
   list.SetTransform(rect.ToScreen());
   list.SetOpacity(alpha);
-  for (const auto& component : object.Components()) {
-    const auto* paintable = dynamic_cast<const UiPaintable*>(component.get());
-    if (paintable && component->Enabled()) paintable->Paint(list, rect.Box());
+  for (const auto& [component, paintable] : parts.paintables) {
+    if (component->Enabled()) paintable->Paint(list, rect.Box());
   }
 
   rect.RefreshChildren();
   if (rect.clipsChildren) list.PushClip(rect.Box());
   for (SceneObject* child : object.Children()) {
-    if (SharesCanvas(*child)) PaintTree(*child, alpha, list);
+    if (child->Active() && !UiRect::Of(*child).ObjectParts().canvas) PaintTree(*child, alpha, list);
   }
   if (rect.clipsChildren) list.PopClip();
 }

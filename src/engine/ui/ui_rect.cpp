@@ -4,6 +4,8 @@
 
 #include "engine/device/device.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_group.h"
 #include "engine/ui/ui_layout.h"
 
 namespace engine {
@@ -64,7 +66,7 @@ bool UiRect::Covers(Vec2 pixel) const { return Box().Contains(ToLocal(pixel)); }
 Vec2 UiRect::WantedSize() const {
   const bool fitsWidth = size.x == 0 && anchorMin.x == anchorMax.x;
   const bool fitsHeight = size.y == 0 && anchorMin.y == anchorMax.y;
-  const UiContent* content = fitsWidth || fitsHeight ? Object().Get<UiContent>() : nullptr;
+  const UiContent* content = fitsWidth || fitsHeight ? ObjectParts().content : nullptr;
   if (!content) return size;
 
   const Vec2 contentSize = content->ContentSize();
@@ -82,13 +84,13 @@ void UiRect::Refresh() {
   }
   parent->Refresh();
   Anchor(*parent);
-  if (const UiLayout* layout = flows ? parent->Object().Get<UiLayout>() : nullptr) layout->Arrange(parent->Box());
+  if (const UiLayout* layout = flows ? parent->ObjectParts().layout : nullptr) layout->Arrange(parent->Box());
   FollowParent(*parent);
 }
 
 void UiRect::RefreshChildren() {
   if (Object().Children().empty()) return;
-  const UiLayout* layout = Object().Get<UiLayout>();
+  const UiLayout* layout = ObjectParts().layout;
   if (layout) layout->Arrange(Box());
   for (SceneObject* child : Object().Children()) {
     if (!child->Active()) continue;
@@ -96,6 +98,25 @@ void UiRect::RefreshChildren() {
     if (!layout || !rect.flows) rect.Anchor(*this);
     rect.FollowParent(*this);
   }
+}
+
+const UiRect::Parts& UiRect::ObjectParts() const {
+  const std::span<const std::unique_ptr<Component>> components = Object().Components();
+  if (partsFound_ == components.size()) return parts_;
+  parts_ = {};
+  for (const auto& component : components) {
+    const auto first = [&]<class T>(const T*& found) {
+      if (!found) found = dynamic_cast<const T*>(component.get());
+    };
+    first(parts_.canvas);
+    first(parts_.group);
+    first(parts_.layout);
+    first(parts_.content);
+    if (const auto* paintable = dynamic_cast<const UiPaintable*>(component.get()))
+      parts_.paintables.emplace_back(component.get(), paintable);
+  }
+  partsFound_ = components.size();
+  return parts_;
 }
 
 UiRect* UiRect::ParentRect() const {

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/placement.h"
 
 namespace engine {
+
+class Canvas;
+class UiGroup;
+class UiLayout;
+class UiPaintable;
 
 /// Something that gives an element a size of its own: a text, a row, a grid.
 class UiContent {
@@ -58,6 +64,17 @@ class UiRect : public Component, public Placement {
   /// Works out the active children of an element that is up to date.
   void RefreshChildren();
 
+  /// The components of the element's object that the interface asks for in every frame, each the first of its kind.
+  struct Parts {
+    const Canvas* canvas = nullptr;
+    const UiGroup* group = nullptr;
+    const UiLayout* layout = nullptr;
+    const UiContent* content = nullptr;
+    /// In the order they were added, enabled or not.
+    std::vector<std::pair<const Component*, const UiPaintable*>> paintables;
+  };
+  const Parts& ObjectParts() const;
+
  private:
   /// Null for the outermost element, which covers the screen.
   UiRect* ParentRect() const;
@@ -67,6 +84,9 @@ class UiRect : public Component, public Placement {
 
   Rect frame_;
   Mat4 toScreen_{1};
+  // Components are only ever added, so the parts are looked for again only when the count has grown.
+  mutable Parts parts_;
+  mutable size_t partsFound_ = 0;
 };
 
 /// Adds a child that has a rectangle.

@@ -115,5 +115,25 @@ TEST_F(LayoutTest, AnInnerCanvasIsPaintedLastAndUnclippedButFadesWithItsParents)
   EXPECT_TRUE(Paint().Vertices().empty());
 }
 
+TEST_F(LayoutTest, WhatIsAddedToAnElementAfterItWasPaintedCountsFromTheNextPaint) {
+  SceneObject& window = AddElement(root, "Window", Placement::Filling(100));
+  UiRect::Of(window).clipsChildren = true;
+  SceneObject& panel = AddElement(window, "Panel");
+  EXPECT_TRUE(Paint().Vertices().empty());
+
+  panel.Add<UiBox>();
+  const DrawList clipped = Paint();
+  ASSERT_EQ(clipped.Batches().size(), 1u);
+  EXPECT_TRUE(clipped.Batches()[0].clip);
+
+  panel.Add<Canvas>(1);
+  const DrawList apart = Paint();
+  ASSERT_EQ(apart.Batches().size(), 1u);
+  EXPECT_FALSE(apart.Batches()[0].clip);
+
+  panel.Add<UiGroup>().alpha = 0;
+  EXPECT_TRUE(Paint().Vertices().empty());
+}
+
 }  // namespace
 }  // namespace engine

@@ -33,6 +33,21 @@ class OverlayDrawing : public support::EngineTest {
   support::TestScreen screen;
 };
 
+TEST(OverlayCorners, AreTheTransformTimesThePointToTheBit) {
+  const Mat4 transform =
+      glm::scale(glm::rotate(glm::translate(Mat4{1}, Vec3{0.1f, -7.3f, 2.9f}), 0.7f, glm::normalize(Vec3{1, 2, 3})),
+                 Vec3{1.7f, 0.3f, 1.1f});
+  const Rect box{{-1.3f, 0.7f}, {2.1f, 3.3f}};
+  DrawList list(0, DrawList::Units::World);
+  list.SetTransform(transform);
+  list.DrawBox(box, {});
+
+  const Vec2 corners[] = {box.min, {box.min.x, box.max.y}, box.max, {box.max.x, box.min.y}};
+  ASSERT_EQ(list.Vertices().size(), std::size(corners));
+  for (size_t i = 0; i < std::size(corners); ++i)
+    EXPECT_EQ(list.Vertices()[i].position, Vec3(transform * Vec4{corners[i], 0, 1})) << i;
+}
+
 TEST_F(OverlayDrawing, ABoxHasRoundCornersABorderAndAGradient) {
   const host::Image image = Paint([](DrawList& list) {
     list.DrawBox(kSquare,
