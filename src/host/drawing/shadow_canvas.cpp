@@ -78,13 +78,14 @@ __attribute__((target_clones("avx2", "default"))) bool ShadowCanvas::DrawNarrow(
   // The eight texels from `base`, which stays within the row.
   const int base = std::min(box.left, size_ - kLanes);
   const int rows = box.top - box.bottom;
-  // Each edge's value is taken in 32 bits, which must hold it wherever the eight texels reach.
+  // Each edge's value is taken in 32 bits, which must hold it wherever the eight texels reach, and a row past the top,
+  // where the last step up takes it.
   std::array<Whole, 3> lanes{};
   std::array<int32_t, 3> value{};
   std::array<int32_t, 3> up{};
   for (size_t k = 0; k < 3; ++k) {
     const int64_t first = edges.start[k] + edges.across[k] * (base - box.left);
-    const int64_t reach = std::abs(edges.across[k]) * kLanes + std::abs(edges.up[k]) * rows;
+    const int64_t reach = std::abs(edges.across[k]) * kLanes + std::abs(edges.up[k]) * (rows + 1);
     if (std::abs(first) + reach > INT32_MAX) return false;
     value[k] = static_cast<int32_t>(first);
     up[k] = static_cast<int32_t>(edges.up[k]);
