@@ -10,17 +10,14 @@
 namespace engine {
 namespace {
 
-/// Whether a child is shown as part of its parent's canvas.
-bool SharesCanvas(const SceneObject& child) { return child.Active() && !child.Get<Canvas>(); }
+/// Whether a child is shown as part of its parent's canvas. A child of a canvas is an element, with a rectangle.
+bool SharesCanvas(SceneObject& child) { return child.Active() && !UiRect::Of(child).ObjectParts().canvas; }
 
-float OwnAlpha(const SceneObject& object) {
-  const UiGroup* group = object.Get<UiGroup>();
-  return group ? group->alpha : 1;
-}
+float AlphaOf(const UiGroup* group) { return group ? group->alpha : 1; }
 
 float AlphaAbove(const SceneObject& object) {
   const SceneObject* parent = object.Parent();
-  return parent ? OwnAlpha(*parent) * AlphaAbove(*parent) : 1;
+  return parent ? AlphaOf(parent->Get<UiGroup>()) * AlphaAbove(*parent) : 1;
 }
 
 bool LetsTouchesThrough(const SceneObject& object) {
@@ -37,7 +34,7 @@ bool TouchesPassAbove(const SceneObject& object) {
 void PaintTree(SceneObject& object, float alpha, DrawList& list) {
   UiRect& rect = UiRect::Of(object);
   const UiRect::Parts& parts = rect.ObjectParts();
-  alpha *= parts.group ? parts.group->alpha : 1;
+  alpha *= AlphaOf(parts.group);
   if (alpha <= 0) return;
 
   list.SetTransform(rect.ToScreen());
@@ -49,7 +46,7 @@ void PaintTree(SceneObject& object, float alpha, DrawList& list) {
   rect.RefreshChildren();
   if (rect.clipsChildren) list.PushClip(rect.Box());
   for (SceneObject* child : object.Children()) {
-    if (child->Active() && !UiRect::Of(*child).ObjectParts().canvas) PaintTree(*child, alpha, list);
+    if (SharesCanvas(*child)) PaintTree(*child, alpha, list);
   }
   if (rect.clipsChildren) list.PopClip();
 }
