@@ -78,7 +78,7 @@ void FrameWithDrawing(benchmark::State& state, std::string_view view, engine::Ve
   host::DrawCounts most;
   for ([[maybe_unused]] auto frame : state) {
     scene.Step();
-    screen.Draw();
+    screen.DrawAhead();
     most = {std::max(most.drawCalls, screen.counts.drawCalls), std::max(most.triangles, screen.counts.triangles)};
   }
   if (const char* folder = std::getenv("TIDEHAUL_BENCH_PICTURES"))

@@ -128,8 +128,9 @@ int RunFrames(const Options& options, const StartGame& startGame, Window* window
   const Clock::time_point start = Clock::now();
   do {
     game.RunFrame(kFixedFrame);
-    if (screen) counts = screen->Draw();
+    if (screen) screen->Draw();
   } while (++frames < *options.frames && !quitSignalled);
+  if (screen) counts = screen->Finish();
   const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
 
   if (!options.screenshot.empty()) screen->Read().Save(options.screenshot);

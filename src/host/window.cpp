@@ -116,6 +116,14 @@ void Window::SetCursor(bool visible, bool confined) {
   SDL_SetWindowMouseGrab(window_.get(), confined ? SDL_TRUE : SDL_FALSE);
 }
 
+void Window::TakeContext() {
+  if (SDL_GL_MakeCurrent(window_.get(), context_.get()) != 0) Fail("cannot take up the OpenGL context");
+}
+
+void Window::LetGoOfContext() {
+  if (SDL_GL_MakeCurrent(window_.get(), nullptr) != 0) Fail("cannot let go of the OpenGL context");
+}
+
 void Window::Present() {
   if (visible_) return SDL_GL_SwapWindow(window_.get());
 

@@ -28,6 +28,10 @@ class Window {
   engine::Vec2 ToPixels(engine::Vec2 point) const;
 
   void SetCursor(bool visible, bool confined);
+  /// The context is current on one thread at a time, at first the one that made the window: GL is called from there.
+  /// It is let go on one thread before it is taken up on another.
+  void TakeContext();
+  void LetGoOfContext();
   /// Shows what has been drawn, in step with the display. Off screen it lets one frame be under way, as a display does.
   void Present();
 

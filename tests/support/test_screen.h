@@ -14,7 +14,19 @@ class TestScreen {
 
   explicit TestScreen(host::Screen::Power power = host::Screen::Power::Software) : screen_(window_, power) {}
 
-  void Draw() { counts = screen_.Draw(); }
+  /// Draws a frame and waits for it.
+  void Draw() {
+    screen_.Draw();
+    counts = screen_.Finish();
+  }
+  /// As the game draws: the frame is drawn while the next one is built, and the counts are those of the one before.
+  void DrawAhead() { counts = screen_.Draw(); }
+
+  /// Runs `work` where GL may be called, and waits for it.
+  void WithContext(std::function<void()> work) { screen_.WithContext(std::move(work)); }
+
+  /// The last frame handed over, once it is drawn, without drawing another.
+  host::Image Shown() { return screen_.Read(); }
 
   host::Image Capture() {
     Draw();

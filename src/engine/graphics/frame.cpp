@@ -26,6 +26,8 @@ void Frame::Clear() {
   translucent.clear();
   flats.Clear();
   overlay.Clear();
+  newGlyphs.clear();
+  newPortraits.clear();
 }
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/environment.h"
+#include "engine/graphics/glyph_atlas.h"
 #include "engine/graphics/model.h"
+#include "engine/graphics/portrait_atlas.h"
 
 namespace engine {
 
@@ -13,6 +15,11 @@ namespace engine {
 using AffineRows = glm::mat3x4;
 
 inline AffineRows RowsOf(const Mat4& matrix) { return AffineRows(glm::transpose(matrix)); }
+
+/// A row of a matrix that takes places in the world, carried back into the space that `toWorld` takes into the world.
+inline Vec4 InSpaceOf(const AffineRows& toWorld, const Vec4& row) {
+  return row.x * toWorld[0] + row.y * toWorld[1] + row.z * toWorld[2] + Vec4{0, 0, 0, row.w};
+}
 
 /// One showing of one slot of a model, as the shader reads it.
 struct MeshInstance {
@@ -71,6 +78,10 @@ struct Frame {
   std::vector<MeshDraw> translucent;                     ///< From far to near.
   DrawList flats{kWorldFringe, DrawList::Units::World};  ///< Signs, particles and lines, from far to near.
   DrawList overlay;
+
+  /// What the atlases have taken in since the last frame, for their textures.
+  std::vector<GlyphAtlas::Upload> newGlyphs;
+  std::vector<PortraitAtlas::Sitting> newPortraits;
 
   void Clear();
 };

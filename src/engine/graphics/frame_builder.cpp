@@ -5,8 +5,10 @@
 #include "engine/core/guarded.h"
 #include "engine/device/device.h"
 #include "engine/graphics/blob_shadow.h"
+#include "engine/graphics/glyph_atlas.h"
 #include "engine/graphics/model_renderer.h"
 #include "engine/graphics/overlay.h"
+#include "engine/graphics/portrait_atlas.h"
 #include "engine/graphics/view.h"
 #include "engine/scene/scene_object.h"
 
@@ -20,39 +22,43 @@ constexpr float kLowestSun = 0.1f;
 }  // namespace
 
 const Frame& FrameBuilder::Build() {
-  frame_.Clear();
+  frame_ = &frames_[frame_ == &frames_[0] ? 1 : 0];
+  frame_->Clear();
   PaintOverlay();
   if (const Ref<Camera> camera = Camera::Main(); camera && !Shared<Overlay>().hidesWorld) BuildWorld(*camera);
-  return frame_;
+  // After the interface and the world, which may have asked for them.
+  frame_->newGlyphs = Shared<GlyphAtlas>().TakeUploads();
+  frame_->newPortraits = Shared<PortraitAtlas>().TakeSittings();
+  return *frame_;
 }
 
 void FrameBuilder::BuildWorld(const Camera& camera) {
-  const View& view = frame_.view.emplace(ViewThrough(camera));
+  const View& view = frame_->view.emplace(ViewThrough(camera));
   eye_ = camera.Object().WorldPose();
   subject_ = camera.subject ? std::optional(camera.subject->Position()) : std::nullopt;
   frustum_ = Frustum(view.viewProjection);
   const Vec2 half = CurrentDevice().screenSize / 2.0f;
-  frame_.flats.SetScreen(glm::translate(Mat4{1}, Vec3{half, 0}) * glm::scale(Mat4{1}, Vec3{half, 1}) *
-                         view.viewProjection);
+  frame_->flats.SetScreen(glm::translate(Mat4{1}, Vec3{half, 0}) * glm::scale(Mat4{1}, Vec3{half, 1}) *
+                          view.viewProjection);
   if (view.sunProjection) sunFrustum_ = Frustum(*view.sunProjection);
 
   Drawable::ForEach([this](Drawable& drawable) { drawable.Submit(*this); });
 
-  EmitNearestFirst(shadowCasters_, frame_.shadowCasters);
-  EmitNearestFirst(opaque_, frame_.opaque);
+  EmitNearestFirst(shadowCasters_, frame_->shadowCasters);
+  EmitNearestFirst(opaque_, frame_->opaque);
   SortByDepth(translucent_, true);
-  EmitDraws(translucent_, frame_.translucent);
+  EmitDraws(translucent_, frame_->translucent);
   std::ranges::stable_sort(flats_, std::greater{}, &Flat::depth);
-  for (const Flat& flat : flats_) flat.drawable->Paint(frame_.flats, *this);
+  for (const Flat& flat : flats_) flat.drawable->Paint(frame_->flats, *this);
   flats_.clear();
 }
 
 void FrameBuilder::PaintOverlay() {
   Overlay& overlay = Shared<Overlay>();
-  Guarded([&] { overlay.drawInterface.Raise(frame_.overlay); });
-  frame_.overlay.SetTransform(Mat4{1});
-  frame_.overlay.SetOpacity(1);
-  Guarded([&] { overlay.drawImmediate.Raise(frame_.overlay); });
+  Guarded([&] { overlay.drawInterface.Raise(frame_->overlay); });
+  frame_->overlay.SetTransform(Mat4{1});
+  frame_->overlay.SetOpacity(1);
+  Guarded([&] { overlay.drawImmediate.Raise(frame_->overlay); });
 }
 
 bool FrameBuilder::IsWithin(float distance, const Bounds& bounds) const {
@@ -60,7 +66,7 @@ bool FrameBuilder::IsWithin(float distance, const Bounds& bounds) const {
 }
 
 Bounds FrameBuilder::ShadowReach(const Bounds& bounds) const {
-  const Vec3 towardsSun = Normalized(frame_.view->environment.towardsSun);
+  const Vec3 towardsSun = Normalized(frame_->view->environment.towardsSun);
   const float ground = std::min(bounds.min.y, eye_.position.y) - kShadowDrop;
   const Vec3 fall = -towardsSun * (bounds.max.y - ground) / std::max(towardsSun.y, kLowestSun);
   return bounds.Merged({bounds.min + fall, bounds.max + fall});
@@ -81,13 +87,13 @@ void FrameBuilder::AddModel(const ModelRenderer& renderer, std::span<const Mat4>
   const Bounds bounds = renderer.WorldBounds();
   if (!IsWithin(renderer.drawDistance, renderer.reach.value_or(bounds))) return;
   const bool seen = Sees(bounds);
-  const bool shadowMapped = frame_.view->sunProjection.has_value();
+  const bool shadowMapped = frame_->view->sunProjection.has_value();
   const bool casts = renderer.castsShadow && shadowMapped && SeesShadowOf(renderer, bounds);
   if (!seen && !casts) return;
-  if (renderer.castsShadow && !shadowMapped) PaintBlobShadow(frame_.blobShadows, renderer, eye_.position);
+  if (renderer.castsShadow && !shadowMapped) PaintBlobShadow(frame_->blobShadows, renderer, eye_.position);
 
-  const size_t firstBone = bones.empty() ? 0 : frame_.bones.size();
-  for (const Mat4& bone : bones) frame_.bones.push_back(RowsOf(bone));
+  const size_t firstBone = bones.empty() ? 0 : frame_->bones.size();
+  for (const Mat4& bone : bones) frame_->bones.push_back(RowsOf(bone));
 
   // Large things count as deep, since they are mostly what lies behind the rest.
   const float depth = glm::distance(bounds.Centre(), eye_.position) + glm::length(bounds.Size()) / 2;
@@ -120,10 +126,10 @@ void FrameBuilder::EmitDraws(std::vector<Piece>& pieces, std::vector<MeshDraw>& 
     if (previous && piece.Key() == previous->Key()) {
       ++draws.back().instanceCount;
     } else {
-      draws.push_back({*piece.model, piece.slot, piece.surface, frame_.instances.size(), 1, piece.firstBone,
+      draws.push_back({*piece.model, piece.slot, piece.surface, frame_->instances.size(), 1, piece.firstBone,
                        piece.boneCount, piece.twoSided});
     }
-    frame_.instances.push_back(piece.instance);
+    frame_->instances.push_back(piece.instance);
     previous = &piece;
   }
   pieces.clear();

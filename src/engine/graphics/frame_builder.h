@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -16,7 +17,8 @@ class Renderer;
 /// Turns the scene into a `Frame`: skips what is out of view, gathers equal meshes into one draw, and sorts.
 class FrameBuilder {
  public:
-  /// The scene as it stands, through the main camera. The result lasts until the next call.
+  /// The scene as it stands, through the main camera. The result lasts until the call after next, so that one frame
+  /// can be drawn while the next is built.
   const Frame& Build();
 
   // For drawables.
@@ -70,7 +72,8 @@ class FrameBuilder {
   void EmitDraws(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws);
   void EmitNearestFirst(std::vector<Piece>& pieces, std::vector<MeshDraw>& draws);
 
-  Frame frame_;
+  std::array<Frame, 2> frames_;
+  Frame* frame_ = &frames_[1];  ///< The one being built, or last built.
   Pose eye_;
   std::optional<Vec3> subject_;
   Frustum frustum_;

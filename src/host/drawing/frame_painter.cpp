@@ -1,6 +1,7 @@
 #include "host/drawing/frame_painter.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <stdexcept>
 
 namespace host {
 namespace {
@@ -12,9 +13,9 @@ void AllocateShadowMap(const GlTexture& map, int size) {
 
 }  // namespace
 
-FramePainter::FramePainter(int shadowMapSize, ShadowDrawing shadows) : shadowMapSize_(shadowMapSize) {
+FramePainter::FramePainter(int shadowMapSize, ShadowDrawing shadows)
+    : shadowMapSize_(shadowMapSize), shadows_(shadows) {
   if (shadows == ShadowDrawing::Here) {
-    canvas_.emplace(shadowMapSize);
     for (const GlTexture& map : handedMaps_) AllocateShadowMap(map, shadowMapSize);
   } else {
     AllocateShadowMap(shadowMap_, shadowMapSize);
@@ -28,15 +29,16 @@ FramePainter::FramePainter(int shadowMapSize, ShadowDrawing shadows) : shadowMap
   glDisable(GL_DITHER);
 }
 
-DrawCounts FramePainter::Paint(const engine::Frame& frame, GLuint framebuffer, glm::ivec2 size) {
+DrawCounts FramePainter::Paint(const engine::Frame& frame, std::span<const uint16_t> shadowMap, GLuint framebuffer,
+                               glm::ivec2 size) {
   counts_ = {};
   meshes_.DropUnusedMeshes();
-  quads_.UploadNewGlyphs();
-  portraits_.PaintNewPortraits(meshes_);
+  quads_.UploadGlyphs(frame.newGlyphs);
+  portraits_.PaintPortraits(frame.newPortraits, meshes_);
 
   if (frame.view) {
     meshes_.Begin(*frame.view, frame.instances, frame.bones);
-    if (frame.view->sunProjection) PaintShadows(frame);
+    if (frame.view->sunProjection) PaintShadows(frame, shadowMap);
   }
   BeginPicture(framebuffer, size, frame.view ? frame.view->environment.horizon : engine::kBlack);
   if (frame.view) PaintWorld(frame);
@@ -47,14 +49,15 @@ DrawCounts FramePainter::Paint(const engine::Frame& frame, GLuint framebuffer, g
   return counts_;
 }
 
-void FramePainter::PaintShadows(const engine::Frame& frame) {
-  if (canvas_) {
-    meshes_.DrawShadows(frame.shadowCasters, *canvas_);
+void FramePainter::PaintShadows(const engine::Frame& frame, std::span<const uint16_t> shadowMap) {
+  if (shadows_ == ShadowDrawing::Here) {
+    if (shadowMap.size() != static_cast<size_t>(shadowMapSize_) * shadowMapSize_)
+      throw std::invalid_argument("a shadow map drawn here has the painter's size");
     const GlTexture& map = handedMaps_[nextHanded_++ % kHandedMaps];
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, map.Name());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, shadowMapSize_, shadowMapSize_, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
-                    canvas_->Texels().data());
+                    shadowMap.data());
     return;
   }
   BeginPicture(shadowFramebuffer_.Name(), glm::ivec2{shadowMapSize_}, engine::kClear);

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <cstdint>
+#include <span>
 
 #include "engine/graphics/frame.h"
 #include "host/drawing/mesh_painter.h"
@@ -18,10 +19,12 @@ class FramePainter {
  public:
   FramePainter(int shadowMapSize, ShadowDrawing shadows);
 
-  DrawCounts Paint(const engine::Frame& frame, GLuint framebuffer, glm::ivec2 size);
+  /// Where the shadow map is drawn here, `shadowMap` holds the frame's, as `ShadowMapper` draws it.
+  DrawCounts Paint(const engine::Frame& frame, std::span<const uint16_t> shadowMap, GLuint framebuffer,
+                   glm::ivec2 size);
 
  private:
-  void PaintShadows(const engine::Frame& frame);
+  void PaintShadows(const engine::Frame& frame, std::span<const uint16_t> shadowMap);
   void PaintWorld(const engine::Frame& frame);
 
   DrawCounts counts_;
@@ -33,9 +36,9 @@ class FramePainter {
   static constexpr size_t kHandedMaps = 4;
 
   int shadowMapSize_;
+  ShadowDrawing shadows_;
   GlTexture shadowMap_;
   GlFramebuffer shadowFramebuffer_;
-  std::optional<ShadowCanvas> canvas_;
   std::array<GlTexture, kHandedMaps> handedMaps_;
   size_t nextHanded_ = 0;
 };

@@ -12,7 +12,6 @@
 #include "host/drawing/facing.h"
 #include "host/drawing/gpu_mesh.h"
 #include "host/drawing/shader_program.h"
-#include "host/drawing/shadow_canvas.h"
 
 namespace host {
 
@@ -29,8 +28,6 @@ class MeshPainter {
   /// first of them stands. Only for lists whose order does not change the picture: opaque things and shadows.
   /// Triangles that turn their backs to the eye, or for shadows to the sun, are not handed to the driver.
   void DrawGathered(std::span<const engine::MeshDraw> draws);
-  /// Draws the depth of shadow casters on the CPU, from the sun of the view begun.
-  void DrawShadows(std::span<const engine::MeshDraw> casters, ShadowCanvas& canvas);
   /// Fills what nothing has been drawn over. It leaves blending on.
   void DrawSky(const engine::View& view);
   /// Frees the meshes of models that are gone.
@@ -44,26 +41,14 @@ class MeshPainter {
     std::vector<engine::Bounds> slots;
     std::vector<std::optional<engine::Bounds>> bones;
   };
-  /// Where a mesh's corners lie, for drawing its shadow on the CPU.
-  struct Outline {
-    explicit Outline(const engine::Mesh& mesh);
-
-    std::vector<engine::Vec4> corners;                       ///< The place, and the bone.
-    std::vector<std::pair<uint32_t, uint32_t>> slotCorners;  ///< The first and last corner of each slot.
-  };
   /// A model in the driver's memory; a small one is also kept here, to be copied into gatherings.
   struct Meshes {
     Meshes(engine::Mesh mesh, bool kept)
-        : gpu(mesh),
-          facing(mesh),
-          bounds(mesh),
-          outline(mesh),
-          copy(kept ? std::optional(std::move(mesh)) : std::nullopt) {}
+        : gpu(mesh), facing(mesh), bounds(mesh), copy(kept ? std::optional(std::move(mesh)) : std::nullopt) {}
 
     GpuMesh gpu;
     Facing facing;
     MeshBounds bounds;
-    Outline outline;
     std::optional<engine::Mesh> copy;
   };
   /// One showing of one slot in a gathering.
@@ -143,10 +128,6 @@ class MeshPainter {
   engine::Vec3 eye_{0};
   engine::Vec3 towardsSun_{0, 1, 0};
   std::vector<engine::Vec4> viewers_;
-  engine::Mat4 sunProjection_{1};
-  std::vector<ShadowCanvas::Corner> shadowCorners_;
-  std::vector<uint32_t> shadowTriangles_;
-  std::vector<std::array<engine::Vec4, 4>> toMap_;
   std::vector<uint32_t> seenList_;
   GlBuffer seenIndices_;
   GlBuffer view_;

@@ -16,8 +16,8 @@ PortraitPainter::PortraitPainter() : steps_{Step(0), Step(1), Step(2), Step(3)} 
   AllocateTexture(atlas_, kPortraitUnit, GL_RGBA8, PortraitAtlas::kSize, PortraitAtlas::kSize, kLevels);
 }
 
-void PortraitPainter::PaintNewPortraits(MeshPainter& meshes) {
-  for (const PortraitAtlas::Sitting& sitting : engine::Shared<PortraitAtlas>().TakeSittings()) {
+void PortraitPainter::PaintPortraits(std::span<const PortraitAtlas::Sitting> sittings, MeshPainter& meshes) {
+  for (const PortraitAtlas::Sitting& sitting : sittings) {
     Paint(sitting.model, meshes);
     Store(sitting.corner);
   }

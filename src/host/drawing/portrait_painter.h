@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/graphics/portrait_atlas.h"
 #include "host/drawing/mesh_painter.h"
@@ -13,7 +14,7 @@ class PortraitPainter {
  public:
   PortraitPainter();
 
-  void PaintNewPortraits(MeshPainter& meshes);
+  void PaintPortraits(std::span<const engine::PortraitAtlas::Sitting> sittings, MeshPainter& meshes);
 
  private:
   static constexpr int kLevels = 3;

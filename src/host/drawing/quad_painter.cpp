@@ -42,10 +42,10 @@ QuadPainter::QuadPainter(DrawCounts& counts)
   SetAttribute(5, 4, GL_UNSIGNED_BYTE, sizeof(QuadVertex), offsetof(QuadVertex, borderColor));
 }
 
-void QuadPainter::UploadNewGlyphs() {
+void QuadPainter::UploadGlyphs(std::span<const GlyphAtlas::Upload> uploads) {
   glActiveTexture(GL_TEXTURE0 + kGlyphUnit);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  for (const auto& [x, y, field] : engine::Shared<GlyphAtlas>().TakeUploads()) {
+  for (const auto& [x, y, field] : uploads) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, field.width, field.height, GL_RED, GL_UNSIGNED_BYTE, field.levels.data());
   }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/glyph_atlas.h"
 #include "host/drawing/draw_counts.h"
 #include "host/drawing/shader_program.h"
 
@@ -11,7 +14,8 @@ class QuadPainter {
  public:
   explicit QuadPainter(DrawCounts& counts);
 
-  void UploadNewGlyphs();
+  /// Writes the fields that the glyph atlas has taken in into its texture.
+  void UploadGlyphs(std::span<const engine::GlyphAtlas::Upload> uploads);
   void Draw(const engine::DrawList& list, const engine::Mat4& projection);
 
  private:

@@ -4,7 +4,9 @@
 #include "engine/device/device.h"
 #include "engine/graphics/frame_builder.h"
 #include "engine/graphics/quality.h"
+#include "host/drawing/drawing_thread.h"
 #include "host/drawing/frame_painter.h"
+#include "host/drawing/shadow_mapper.h"
 
 namespace host {
 namespace {
@@ -19,44 +21,75 @@ const RenderTarget& Fit(std::optional<RenderTarget>& target, glm::ivec2 size, in
 }  // namespace
 
 struct Screen::Parts {
-  // A driver that draws on the CPU would keep the picture waiting for the shadow map.
-  explicit Parts(Power power)
+  // A driver that draws on the CPU would keep the picture waiting for the shadow map; drawn here, it is drawn on this
+  // thread while the drawing thread hands the frame before to the driver.
+  Parts(Window& window, Power power)
       : painter(engine::Frame::kShadowMapSize * (power == Power::Hardware ? 2 : 1),
-                power == Power::Hardware ? ShadowDrawing::ByDriver : ShadowDrawing::Here) {}
+                power == Power::Hardware ? ShadowDrawing::ByDriver : ShadowDrawing::Here),
+        drawing(window) {
+    if (power == Power::Software) shadows.emplace(engine::Frame::kShadowMapSize);
+  }
 
   engine::FrameBuilder builder;
+  std::optional<ShadowMapper> shadows;
+  // The rest is the drawing thread's, but for the counts, which are read while it waits.
   FramePainter painter;
   std::optional<RenderTarget> plain;
   std::optional<RenderTarget> multisampled;
+  DrawCounts counts;      ///< Of the last frame drawn.
+  DrawingThread drawing;  ///< Last: it takes the context, and gives it back before the rest goes.
 };
 
-Screen::Screen(Window& window, Power power) : window_(window), power_(power), parts_(std::make_unique<Parts>(power)) {}
+Screen::Screen(Window& window, Power power)
+    : window_(window), power_(power), parts_(std::make_unique<Parts>(window, power)) {}
 
 Screen::~Screen() = default;
 
 DrawCounts Screen::Draw() {
   const glm::ivec2 size = engine::CurrentDevice().screenSize;
   if (size.x <= 0 || size.y <= 0) return {};
+  const bool smooth = power_ == Power::Hardware && engine::Shared<engine::Quality>().Current().smoothEdges;
+  // The frame and its shadow map last until the next call but one, by which time the drawing thread is done with
+  // them.
   const engine::Frame& frame = parts_->builder.Build();
+  std::span<const uint16_t> shadowMap;
+  if (parts_->shadows && frame.view && frame.view->sunProjection) shadowMap = parts_->shadows->Draw(frame);
 
-  DrawCounts counts;
-  if (power_ == Power::Hardware && engine::Shared<engine::Quality>().Current().smoothEdges) {
-    // Samples can be merged only into a picture of the same format, which the window's need not be.
-    const RenderTarget& multisampled = Fit(parts_->multisampled, size, kSamples);
-    const RenderTarget& plain = Fit(parts_->plain, size, 0);
-    counts = parts_->painter.Paint(frame, multisampled.Framebuffer(), size);
-    multisampled.CopyTo(plain.Framebuffer(), size);
-    if (window_.IsVisible()) plain.CopyTo(0, size);
-  } else {
-    counts = parts_->painter.Paint(frame, window_.IsVisible() ? 0 : Fit(parts_->plain, size, 0).Framebuffer(), size);
-  }
-  window_.Present();
+  const DrawCounts counts = Finish();
+  parts_->drawing.Start([this, &frame, shadowMap, size, smooth] {
+    Parts& parts = *parts_;
+    if (smooth) {
+      // Samples can be merged only into a picture of the same format, which the window's need not be.
+      const RenderTarget& multisampled = Fit(parts.multisampled, size, kSamples);
+      const RenderTarget& plain = Fit(parts.plain, size, 0);
+      parts.counts = parts.painter.Paint(frame, shadowMap, multisampled.Framebuffer(), size);
+      multisampled.CopyTo(plain.Framebuffer(), size);
+      if (window_.IsVisible()) plain.CopyTo(0, size);
+    } else {
+      const GLuint target = window_.IsVisible() ? 0 : Fit(parts.plain, size, 0).Framebuffer();
+      parts.counts = parts.painter.Paint(frame, shadowMap, target, size);
+    }
+    window_.Present();
+  });
   return counts;
 }
 
-Image Screen::Read() const {
-  if (!parts_->plain) return {};
-  return ReadPicture(parts_->plain->Framebuffer(), parts_->plain->Size());
+DrawCounts Screen::Finish() {
+  parts_->drawing.Finish();
+  return parts_->counts;
+}
+
+Image Screen::Read() {
+  Image image;
+  WithContext([&] {
+    if (parts_->plain) image = ReadPicture(parts_->plain->Framebuffer(), parts_->plain->Size());
+  });
+  return image;
+}
+
+void Screen::WithContext(std::function<void()> work) {
+  parts_->drawing.Start(std::move(work));
+  parts_->drawing.Finish();
 }
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "host/drawing/draw_counts.h"
@@ -18,10 +19,16 @@ class Screen {
   Screen(Window& window, Power power);
   ~Screen();
 
-  /// Returns once the frame is shown or, off screen, finished. A screen of size zero draws nothing.
+  /// Builds a frame of the engine as it stands and hands it to the drawing thread, once that has done with the frame
+  /// before, and returns that one's counts. The game goes on meanwhile. A screen of size zero draws nothing.
   DrawCounts Draw();
-  /// The last frame that was drawn off screen.
-  Image Read() const;
+  /// Waits until the last frame is shown or, off screen, finished, and returns its counts.
+  DrawCounts Finish();
+  /// The last frame that was drawn off screen, once it is finished.
+  Image Read();
+  /// Runs `work` on the thread that holds the context, once the last frame is finished, and waits for it. GL may be
+  /// called from there alone.
+  void WithContext(std::function<void()> work);
 
  private:
   struct Parts;  ///< Keeps GL out of this header.

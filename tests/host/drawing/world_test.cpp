@@ -12,6 +12,7 @@
 #include "engine/physics/colliders.h"
 #include "host/drawing/frame_painter.h"
 #include "host/drawing/render_target.h"
+#include "host/drawing/shadow_mapper.h"
 #include "support/test_engine.h"
 #include "support/test_screen.h"
 
@@ -48,13 +49,21 @@ class WorldDrawing : public support::EngineTest {
   Color Seen(Vec3 point) { return screen.Capture().At(camera.WorldToScreen(point).value()); }
 
   /// The scene as it stands, with the shadow map drawn by the driver or on the CPU, and what it cost the driver.
-  static std::pair<host::Image, host::DrawCounts> PaintedWith(host::ShadowDrawing shadows) {
+  std::pair<host::Image, host::DrawCounts> PaintedWith(host::ShadowDrawing shadows) {
     FrameBuilder builder;
-    host::FramePainter painter(Frame::kShadowMapSize, shadows);
+    const Frame& frame = builder.Build();
+    host::ShadowMapper mapper(Frame::kShadowMapSize);
+    const std::span<const uint16_t> shadowMap =
+        shadows == host::ShadowDrawing::Here ? mapper.Draw(frame) : std::span<const uint16_t>();
     const glm::ivec2 size = CurrentDevice().screenSize;
-    const host::RenderTarget target(size);
-    const host::DrawCounts counts = painter.Paint(builder.Build(), target.Framebuffer(), size);
-    return {host::ReadPicture(target.Framebuffer(), size), counts};
+    std::pair<host::Image, host::DrawCounts> painted;
+    screen.WithContext([&] {
+      host::FramePainter painter(Frame::kShadowMapSize, shadows);
+      const host::RenderTarget target(size);
+      painted = {{}, painter.Paint(frame, shadowMap, target.Framebuffer(), size)};
+      painted.first = host::ReadPicture(target.Framebuffer(), size);
+    });
+    return painted;
   }
 
   support::TestScreen screen;
@@ -154,6 +163,26 @@ TEST_F(WorldDrawing, JointedBlocksFollowTheirBones) {
   shoulder.SetLocalRotation(RotationAbout(kForward, 90));
   EXPECT_THAT(Seen({4, 2, 0}), IsColorNear(kRed, kExact));
   EXPECT_THAT(Seen({1, 1, 0}), IsColorNear(kGreen, kExact));
+}
+
+TEST_F(WorldDrawing, AFrameShowsTheSceneAsItStoodWhenItWasHandedOverWhileTheGameGoesOn) {
+  MeshRenderer& box = Box({0, 0, 0}, kRed);
+  const Vec2 middle = camera.WorldToScreen({0, 0, 0}).value();
+  screen.DrawAhead();
+  box.Object().SetPosition({0, 50, 0});
+  EXPECT_THAT(screen.Shown().At(middle), IsColorNear(kRed, kExact));
+  screen.DrawAhead();
+  EXPECT_THAT(screen.Shown().At(middle), Not(IsColorNear(kRed, kExact)));
+
+  // The builder keeps the frame before while it builds the next.
+  FrameBuilder builder;
+  box.Object().SetPosition({-1, 0, 0});
+  const Frame& first = builder.Build();
+  box.Object().SetPosition({1, 0, 0});
+  const Frame& second = builder.Build();
+  ASSERT_NE(&first, &second);
+  EXPECT_EQ(first.instances.at(0).toWorld[0].w, -1);
+  EXPECT_EQ(second.instances.at(0).toWorld[0].w, 1);
 }
 
 TEST_F(WorldDrawing, ShowsLinesAndSignsInOrderAndFadesSignsWithDistance) {
