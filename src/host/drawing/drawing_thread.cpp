@@ -1,12 +1,24 @@
 #include "host/drawing/drawing_thread.h"
 
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
 #include <utility>
 
 namespace host {
 
 DrawingThread::DrawingThread(Window& window) : window_(window) {
   window_.LetGoOfContext();
-  thread_ = std::thread(&DrawingThread::Run, this);
+  const auto run = [](void* self) {
+    static_cast<DrawingThread*>(self)->Run();
+    return 0;
+  };
+  thread_ = SDL_CreateThread(run, "drawing", this);
+  if (!thread_) {
+    window_.TakeContext();
+    throw std::runtime_error(fmt::format("cannot start the drawing thread ({})", SDL_GetError()));
+  }
 }
 
 DrawingThread::~DrawingThread() {
@@ -15,7 +27,7 @@ DrawingThread::~DrawingThread() {
     stopping_ = true;
   }
   changed_.notify_all();
-  thread_.join();
+  SDL_WaitThread(thread_, nullptr);
   window_.TakeContext();
 }
 

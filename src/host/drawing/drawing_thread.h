@@ -4,9 +4,10 @@
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <thread>
 
 #include "host/window.h"
+
+struct SDL_Thread;
 
 namespace host {
 
@@ -36,7 +37,8 @@ class DrawingThread {
   std::function<void()> work_;
   std::exception_ptr failure_;
   bool stopping_ = false;
-  std::thread thread_;  ///< Last, so that it starts once the rest is ready.
+  /// SDL's own, which frees what SDL keeps for the thread when it ends. Last, so that it starts once the rest is ready.
+  SDL_Thread* thread_ = nullptr;
 };
 
 }  // namespace host
