@@ -60,7 +60,7 @@ __attribute__((target_clones("avx2", "default"))) void ShadowCanvas::DrawSpan(ui
       const auto inside = __builtin_convertvector(kLaneNumbers + j <= last, Depths);
       Depths kept;
       std::memcpy(&kept, row + j, sizeof kept);
-      kept = (inside != 0) & (near < kept) ? near : kept;
+      kept = ((inside != 0) & (near < kept)) ? near : kept;
       std::memcpy(row + j, &kept, sizeof kept);
     }
     for (; j <= last; ++j) row[j] = std::min(row[j], texel(depth + step * static_cast<float>(j)));
@@ -105,7 +105,7 @@ __attribute__((target_clones("avx2", "default"))) bool ShadowCanvas::DrawNarrow(
     const auto near = __builtin_convertvector(__builtin_convertvector(z * kFarthest + 0.5f, Whole), Depths);
     Depths kept;
     std::memcpy(&kept, row, sizeof kept);
-    kept = (__builtin_convertvector(inside, Depths) != 0) & (near < kept) ? near : kept;
+    kept = ((__builtin_convertvector(inside, Depths) != 0) & (near < kept)) ? near : kept;
     std::memcpy(row, &kept, sizeof kept);
   }
   return true;
