@@ -29,8 +29,7 @@ FramePainter::FramePainter(int shadowMapSize, ShadowDrawing shadows)
   glDisable(GL_DITHER);
 }
 
-DrawCounts FramePainter::Paint(const engine::Frame& frame, std::span<const uint16_t> shadowMap, GLuint framebuffer,
-                               glm::ivec2 size) {
+DrawCounts FramePainter::Paint(const engine::Frame& frame, const FramePlan& plan, GLuint framebuffer, glm::ivec2 size) {
   counts_ = {};
   meshes_.DropUnusedMeshes();
   quads_.UploadGlyphs(frame.newGlyphs);
@@ -38,10 +37,10 @@ DrawCounts FramePainter::Paint(const engine::Frame& frame, std::span<const uint1
 
   if (frame.view) {
     meshes_.Begin(*frame.view, frame.instances, frame.bones);
-    if (frame.view->sunProjection) PaintShadows(frame, shadowMap);
+    if (frame.view->sunProjection) PaintShadows(plan);
   }
   BeginPicture(framebuffer, size, frame.view ? frame.view->environment.horizon : engine::kBlack);
-  if (frame.view) PaintWorld(frame);
+  if (frame.view) PaintWorld(frame, plan);
 
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
@@ -49,8 +48,9 @@ DrawCounts FramePainter::Paint(const engine::Frame& frame, std::span<const uint1
   return counts_;
 }
 
-void FramePainter::PaintShadows(const engine::Frame& frame, std::span<const uint16_t> shadowMap) {
+void FramePainter::PaintShadows(const FramePlan& plan) {
   if (shadows_ == ShadowDrawing::Here) {
+    const std::span<const uint16_t> shadowMap = plan.shadowMap;
     if (shadowMap.size() != static_cast<size_t>(shadowMapSize_) * shadowMapSize_)
       throw std::invalid_argument("a shadow map drawn here has the painter's size");
     const GlTexture& map = handedMaps_[nextHanded_++ % kHandedMaps];
@@ -61,11 +61,11 @@ void FramePainter::PaintShadows(const engine::Frame& frame, std::span<const uint
     return;
   }
   BeginPicture(shadowFramebuffer_.Name(), glm::ivec2{shadowMapSize_}, engine::kClear);
-  meshes_.DrawGathered(frame.shadowCasters);
+  meshes_.Draw(plan.shadowCasters);
 }
 
-void FramePainter::PaintWorld(const engine::Frame& frame) {
-  meshes_.DrawGathered(frame.opaque);
+void FramePainter::PaintWorld(const engine::Frame& frame, const FramePlan& plan) {
+  meshes_.Draw(plan.opaque);
   meshes_.DrawSky(*frame.view);
   quads_.Draw(frame.blobShadows, frame.view->viewProjection);
   for (const engine::MeshDraw& draw : frame.translucent) {

@@ -5,27 +5,24 @@
 #include <span>
 
 #include "engine/graphics/frame.h"
+#include "host/drawing/frame_planner.h"
 #include "host/drawing/mesh_painter.h"
 #include "host/drawing/portrait_painter.h"
 #include "host/drawing/quad_painter.h"
 
 namespace host {
 
-/// Who draws the shadow map: the driver, or this process on the CPU.
-enum class ShadowDrawing { ByDriver, Here };
-
 /// Draws a `Frame`, pass by pass.
 class FramePainter {
  public:
   FramePainter(int shadowMapSize, ShadowDrawing shadows);
 
-  /// Where the shadow map is drawn here, `shadowMap` holds the frame's, as `ShadowMapper` draws it.
-  DrawCounts Paint(const engine::Frame& frame, std::span<const uint16_t> shadowMap, GLuint framebuffer,
-                   glm::ivec2 size);
+  /// With the frame's plan from a `FramePlanner` of the same shadow drawing.
+  DrawCounts Paint(const engine::Frame& frame, const FramePlan& plan, GLuint framebuffer, glm::ivec2 size);
 
  private:
-  void PaintShadows(const engine::Frame& frame, std::span<const uint16_t> shadowMap);
-  void PaintWorld(const engine::Frame& frame);
+  void PaintShadows(const FramePlan& plan);
+  void PaintWorld(const engine::Frame& frame, const FramePlan& plan);
 
   DrawCounts counts_;
   MeshPainter meshes_{counts_};

@@ -6,7 +6,6 @@
 #include "engine/graphics/quality.h"
 #include "host/drawing/drawing_thread.h"
 #include "host/drawing/frame_painter.h"
-#include "host/drawing/shadow_mapper.h"
 
 namespace host {
 namespace {
@@ -24,14 +23,15 @@ struct Screen::Parts {
   // A driver that draws on the CPU would keep the picture waiting for the shadow map; drawn here, it is drawn on this
   // thread while the drawing thread hands the frame before to the driver.
   Parts(Window& window, Power power)
-      : painter(engine::Frame::kShadowMapSize * (power == Power::Hardware ? 2 : 1),
-                power == Power::Hardware ? ShadowDrawing::ByDriver : ShadowDrawing::Here),
-        drawing(window) {
-    if (power == Power::Software) shadows.emplace(engine::Frame::kShadowMapSize);
+      : planner(ShadowMapSize(power), Shadows(power)), painter(ShadowMapSize(power), Shadows(power)), drawing(window) {}
+
+  static int ShadowMapSize(Power power) { return engine::Frame::kShadowMapSize * (power == Power::Hardware ? 2 : 1); }
+  static ShadowDrawing Shadows(Power power) {
+    return power == Power::Hardware ? ShadowDrawing::ByDriver : ShadowDrawing::Here;
   }
 
   engine::FrameBuilder builder;
-  std::optional<ShadowMapper> shadows;
+  FramePlanner planner;
   // The rest is the drawing thread's, but for the counts, which are read while it waits.
   FramePainter painter;
   std::optional<RenderTarget> plain;
@@ -49,25 +49,23 @@ DrawCounts Screen::Draw() {
   const glm::ivec2 size = engine::CurrentDevice().screenSize;
   if (size.x <= 0 || size.y <= 0) return {};
   const bool smooth = power_ == Power::Hardware && engine::Shared<engine::Quality>().Current().smoothEdges;
-  // The frame and its shadow map last until the next call but one, by which time the drawing thread is done with
-  // them.
+  // The frame and its plan last until the next call but one, by which time the drawing thread is done with them.
   const engine::Frame& frame = parts_->builder.Build();
-  std::span<const uint16_t> shadowMap;
-  if (parts_->shadows && frame.view && frame.view->sunProjection) shadowMap = parts_->shadows->Draw(frame);
+  const FramePlan& plan = parts_->planner.Plan(frame);
 
   const DrawCounts counts = Finish();
-  parts_->drawing.Start([this, &frame, shadowMap, size, smooth] {
+  parts_->drawing.Start([this, &frame, &plan, size, smooth] {
     Parts& parts = *parts_;
     if (smooth) {
       // Samples can be merged only into a picture of the same format, which the window's need not be.
       const RenderTarget& multisampled = Fit(parts.multisampled, size, kSamples);
       const RenderTarget& plain = Fit(parts.plain, size, 0);
-      parts.counts = parts.painter.Paint(frame, shadowMap, multisampled.Framebuffer(), size);
+      parts.counts = parts.painter.Paint(frame, plan, multisampled.Framebuffer(), size);
       multisampled.CopyTo(plain.Framebuffer(), size);
       if (window_.IsVisible()) plain.CopyTo(0, size);
     } else {
       const GLuint target = window_.IsVisible() ? 0 : Fit(parts.plain, size, 0).Framebuffer();
-      parts.counts = parts.painter.Paint(frame, shadowMap, target, size);
+      parts.counts = parts.painter.Paint(frame, plan, target, size);
     }
     window_.Present();
   });

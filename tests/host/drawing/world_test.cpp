@@ -12,7 +12,6 @@
 #include "engine/physics/colliders.h"
 #include "host/drawing/frame_painter.h"
 #include "host/drawing/render_target.h"
-#include "host/drawing/shadow_mapper.h"
 #include "support/test_engine.h"
 #include "support/test_screen.h"
 
@@ -52,15 +51,14 @@ class WorldDrawing : public support::EngineTest {
   std::pair<host::Image, host::DrawCounts> PaintedWith(host::ShadowDrawing shadows) {
     FrameBuilder builder;
     const Frame& frame = builder.Build();
-    host::ShadowMapper mapper(Frame::kShadowMapSize);
-    const std::span<const uint16_t> shadowMap =
-        shadows == host::ShadowDrawing::Here ? mapper.Draw(frame) : std::span<const uint16_t>();
+    host::FramePlanner planner(Frame::kShadowMapSize, shadows);
+    const host::FramePlan& plan = planner.Plan(frame);
     const glm::ivec2 size = CurrentDevice().screenSize;
     std::pair<host::Image, host::DrawCounts> painted;
     screen.WithContext([&] {
       host::FramePainter painter(Frame::kShadowMapSize, shadows);
       const host::RenderTarget target(size);
-      painted = {{}, painter.Paint(frame, shadowMap, target.Framebuffer(), size)};
+      painted = {{}, painter.Paint(frame, plan, target.Framebuffer(), size)};
       painted.first = host::ReadPicture(target.Framebuffer(), size);
     });
     return painted;
