@@ -28,7 +28,8 @@ volatile std::sig_atomic_t quitSignalled = 0;
 
 void CatchQuitSignals() {
   quitSignalled = 0;
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
+  // A hang-up is what a closing terminal sends.
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { quitSignalled = 1; });
 }
 
 engine::Device DeviceFor(const Options& options, const Window* window) {

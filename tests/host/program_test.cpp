@@ -73,11 +73,14 @@ TEST_F(ProgramTest, TheSeedDecidesTheState) {
   EXPECT_NE(StateAfter("7"), StateAfter("8"));
 }
 
-TEST_F(ProgramTest, ATerminationSignalQuitsInGoodOrder) {
-  everyFrame = [] { std::raise(SIGTERM); };
-  EXPECT_EQ(Launch({"--frames", "100", "--headless"}), 0);
-  EXPECT_THAT(output, HasSubstr("frames=1 "));
-  EXPECT_EQ(quits, 1);
+TEST_F(ProgramTest, AnInterruptATerminationAndAHangUpQuitInGoodOrder) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    quits = 0;
+    everyFrame = [signal] { std::raise(signal); };
+    EXPECT_EQ(Launch({"--frames", "100", "--headless"}), 0) << signal;
+    EXPECT_THAT(output, HasSubstr("frames=1 ")) << signal;
+    EXPECT_EQ(quits, 1) << signal;
+  }
 }
 
 TEST_F(ProgramTest, WhatStopsItIsOneLineAndAFailingExitCode) {

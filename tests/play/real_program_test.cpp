@@ -61,6 +61,18 @@ TEST_F(RealProgramTest, BeingKilledInTheMiddleOfASaveLeavesTheOldRecord) {
   EXPECT_TRUE(Stored() == record);
 }
 
+TEST_F(RealProgramTest, AHangUpSavesAsATerminationDoes) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    Process game(GameCommand(folder, {"--headless", "--frames", "10000000"}));
+    ASSERT_TRUE(AwaitEvent("lobby_enter")) << signal;
+    std::filesystem::remove(folder.Path() / "preferences.json");
+    std::filesystem::remove(folder.Path() / "events.jsonl");
+    game.Signal(signal);
+    EXPECT_EQ(game.Wait().exitCode, 0) << signal;
+    EXPECT_NO_THROW(Stored()) << signal;
+  }
+}
+
 TEST_F(RealProgramTest, InARealWindowKeysMoveThePlayerAndATerminationSaves) {
   Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "640x360x24"});
   const std::string display = server.ReadLine();
