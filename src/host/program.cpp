@@ -10,6 +10,7 @@
 #include "engine/graphics/fonts.h"
 #include "engine/graphics/quality.h"
 #include "host/drawing/screen.h"
+#include "host/folder_lock.h"
 #include "host/key_fingers.h"
 #include "host/machine.h"
 #include "host/sound/mixer.h"
@@ -28,7 +29,8 @@ volatile std::sig_atomic_t quitSignalled = 0;
 
 void CatchQuitSignals() {
   quitSignalled = 0;
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
+  // A hang-up is what a closing terminal sends.
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { quitSignalled = 1; });
 }
 
 engine::Device DeviceFor(const Options& options, const Window* window) {
@@ -38,12 +40,11 @@ engine::Device DeviceFor(const Options& options, const Window* window) {
   return device;
 }
 
-/// An engine with the game started in it, over the real data folder.
+/// An engine with the game started in it, over the data folder of the options.
 class Game {
  public:
   Game(const Options& options, uint64_t seed, engine::Device device, const StartGame& startGame)
-      : disk_(options.dataFolder.empty() ? UserDataFolder() : options.dataFolder),
-        engine_({.disk = disk_, .seed = seed, .device = std::move(device)}) {
+      : disk_(options.dataFolder), engine_({.disk = disk_, .seed = seed, .device = std::move(device)}) {
     engine::Shared<engine::Fonts>();  // A missing font stops the program here, and not at every text.
     startGame(options);
   }
@@ -144,8 +145,10 @@ int RunFrames(const Options& options, const StartGame& startGame, Window* window
 
 int RunProgram(int argc, const char* const* argv, const StartGame& startGame) {
   try {
-    const std::optional<Options> options = ParseOptions(argc, argv);
+    std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) return EXIT_SUCCESS;
+    if (options->dataFolder.empty()) options->dataFolder = UserDataFolder();
+    const FolderLock lock(options->dataFolder);  // Before anything reads or writes in the folder.
     CatchQuitSignals();
     if (!options->frames) return Play(*options, startGame);
     if (options->headless) return RunFrames(*options, startGame, nullptr);

@@ -75,6 +75,10 @@ void WindowEvents::Handle(const SDL_Event& event) {
       closed_ = true;
       break;
     case SDL_WINDOWEVENT:
+      // The button that holds the mouse's finger may come up elsewhere, and then no release ever comes here.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        Input().LiftFinger(kMouseFinger);
+      }
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetMinimised(true);
       if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
         SetMinimised(false);

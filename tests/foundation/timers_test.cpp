@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "foundation/timers/tick_manager.h"
 #include "foundation/timers/time_manager.h"
 #include "support/test_engine.h"
@@ -76,15 +78,17 @@ TEST_F(TimersTest, ACountdownTicksDownAndCompletesUnlessCancelled) {
   EXPECT_THAT(calls, ElementsAre(0));
 }
 
-TEST_F(TimersTest, AFailedCallbackLeavesTheRestForTheNextFrameUnlessTheirOwnerIsGone) {
-  timers.SetTimeout(timers, 0, [] { throw std::runtime_error("boom"); });
-  timers.SetTimeout(owner, 0, [] { ADD_FAILURE() << "called after its owner's end"; });
-  timers.SetTimeout(timers, 0, noteFrame);
+TEST_F(TimersTest, AFailingCallbackEndsOnlyItselfAndTheQueueStillDrainsEveryFrame) {
+  timers.SetInterval(timers, 0, [] { throw std::runtime_error("boom"); });
+  timers.SetTimeout(owner, 0.5f, [] { ADD_FAILURE() << "called after its owner's end"; });
+  timers.SetInterval(timers, 0, noteFrame);
   timers.SetTimeout(timers, -1, noteFrame);
   owner.Object().Destroy();
-  Step(3);
-  EXPECT_THAT(calls, ElementsAre(2));
-  EXPECT_THAT(TakeErrors(), SizeIs(2));
+  std::vector<int> everyFrame(1000);
+  std::iota(everyFrame.begin(), everyFrame.end(), static_cast<int>(engine::Time().frame) + 1);
+  Step(1000);
+  EXPECT_EQ(calls, everyFrame);
+  EXPECT_THAT(TakeErrors(), SizeIs(1001));
 }
 
 }  // namespace

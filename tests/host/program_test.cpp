@@ -2,11 +2,13 @@
 
 #include <csignal>
 
+#include "host/folder_lock.h"
 #include "support/test_engine.h"
 
 namespace host {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 
@@ -73,11 +75,33 @@ TEST_F(ProgramTest, TheSeedDecidesTheState) {
   EXPECT_NE(StateAfter("7"), StateAfter("8"));
 }
 
-TEST_F(ProgramTest, ATerminationSignalQuitsInGoodOrder) {
-  everyFrame = [] { std::raise(SIGTERM); };
-  EXPECT_EQ(Launch({"--frames", "100", "--headless"}), 0);
-  EXPECT_THAT(output, HasSubstr("frames=1 "));
-  EXPECT_EQ(quits, 1);
+TEST_F(ProgramTest, AnInterruptATerminationAndAHangUpQuitInGoodOrder) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    quits = 0;
+    everyFrame = [signal] { std::raise(signal); };
+    EXPECT_EQ(Launch({"--frames", "100", "--headless"}), 0) << signal;
+    EXPECT_THAT(output, HasSubstr("frames=1 ")) << signal;
+    EXPECT_EQ(quits, 1) << signal;
+  }
+}
+
+TEST_F(ProgramTest, AFolderInUseIsNamedAndLeftAloneUntilTheOtherGameLetsGo) {
+  const auto names = [this] {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) found.push_back(entry.path().filename());
+    std::ranges::sort(found);
+    return found;
+  };
+  everyFrame = [] { engine::Preferences().Flush(); };
+  auto otherGame = std::make_optional<FolderLock>(folder);
+  EXPECT_NE(Launch({"--frames", "1", "--headless"}), 0);
+  EXPECT_THAT(complaints, HasSubstr(fmt::format("the data folder {} is in use", folder.string())));
+  EXPECT_EQ(quits, 0);
+  EXPECT_THAT(names(), ElementsAre(FolderLock::kFileName));
+
+  otherGame.reset();
+  EXPECT_EQ(Launch({"--frames", "1", "--headless"}), 0) << complaints;
+  EXPECT_THAT(names(), ElementsAre("preferences.json", FolderLock::kFileName));
 }
 
 TEST_F(ProgramTest, WhatStopsItIsOneLineAndAFailingExitCode) {

@@ -1,8 +1,11 @@
 #include "host/window_events.h"
 
 #include <SDL2/SDL_events.h>
+#include <SDL2/SDL_video.h>
 
-#include "support/test_engine.h"
+#include "character/controllers/player_controller.h"
+#include "engine/device/desktop_controls.h"
+#include "support/game_test.h"
 
 namespace engine {
 namespace {
@@ -55,6 +58,49 @@ TEST_F(WindowEventsTest, MinimisingPausesWithoutEndingAnotherPause) {
   Engine::Current().Suspend();
   Send({restored});
   EXPECT_TRUE(Engine::Current().Suspended());
+}
+
+/// The whole game behind a window off screen that is as large as the tests' screen.
+class WindowFocusTest : public support::GameTest {
+ protected:
+  WindowFocusTest() {
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1280, 720);
+    Play();
+  }
+
+  void Send(SDL_Event event) {
+    SDL_PushEvent(&event);
+    events.Pump();
+    Step(2);
+  }
+
+  /// SDL measures the mouse from the top left corner.
+  static SDL_Event Mouse(Uint32 type, Vec2 pixel) {
+    const auto x = static_cast<Sint32>(pixel.x), y = static_cast<Sint32>(720 - pixel.y);
+    if (type == SDL_MOUSEMOTION) return {.motion = {.type = type, .state = SDL_BUTTON_LMASK, .x = x, .y = y}};
+    return {.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}};
+  }
+
+  static Vec2 Pushed() { return Player().Get<character::PlayerController>()->Move; }
+
+  host::Window window = host::Window::OffScreen();
+  host::WindowEvents events{window};
+};
+
+TEST_F(WindowFocusTest, ALostFocusLiftsTheMousesFingerFromTheJoystick) {
+  const Rect stick = Shared<DesktopControls>().joystick().value();
+  Send(Mouse(SDL_MOUSEBUTTONDOWN, stick.Centre()));
+  Send(Mouse(SDL_MOUSEMOTION, stick.Centre() + Vec2(0, stick.Size().y / 2)));
+  ASSERT_THAT(Pushed(), support::IsNear(Vec2(0, 1), 1e-4f));
+
+  Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+  EXPECT_EQ(Pushed(), Vec2(0));
+  // Back in focus with the button still down, the mouse pushes nothing until it is pressed again.
+  Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_GAINED}});
+  Send(Mouse(SDL_MOUSEMOTION, stick.Centre() + Vec2(stick.Size().x / 2, 0)));
+  EXPECT_EQ(Pushed(), Vec2(0));
+  Send(Mouse(SDL_MOUSEBUTTONUP, stick.Centre()));
+  EXPECT_EQ(Pushed(), Vec2(0));
 }
 
 }  // namespace

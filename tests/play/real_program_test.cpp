@@ -1,4 +1,5 @@
 #include <csignal>
+#include <map>
 #include <thread>
 
 #include "foundation/save/save_data_manager.h"
@@ -59,6 +60,41 @@ TEST_F(RealProgramTest, BeingKilledInTheMiddleOfASaveLeavesTheOldRecord) {
   }
   EXPECT_EQ(Process(oneFrame).Wait().exitCode, 0);
   EXPECT_TRUE(Stored() == record);
+}
+
+TEST_F(RealProgramTest, ASecondGameOnAFolderInUseFailsAndTouchesNothingUntilTheFirstIsKilled) {
+  const auto everything = [this] {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+      files[entry.path().filename()] = folder.Read(entry.path().filename());
+    }
+    return files;
+  };
+  Process first(GameCommand(folder, {"--headless", "--frames", "10000000"}));
+  ASSERT_TRUE(AwaitEvent("lobby_enter"));
+  first.Signal(SIGSTOP);  // So that the files stand still, once a write under way has ended.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const auto before = everything();
+
+  const auto oneFrame = GameCommand(folder, {"--headless", "--frames", "1"});
+  EXPECT_EQ(Process(oneFrame).Wait().exitCode, EXIT_FAILURE);
+  EXPECT_EQ(everything(), before);
+
+  first.Signal(SIGKILL);
+  EXPECT_EQ(first.Wait().exitCode, -1);
+  EXPECT_EQ(Process(oneFrame).Wait().exitCode, 0);
+}
+
+TEST_F(RealProgramTest, AHangUpSavesAsATerminationDoes) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    Process game(GameCommand(folder, {"--headless", "--frames", "10000000"}));
+    ASSERT_TRUE(AwaitEvent("lobby_enter")) << signal;
+    std::filesystem::remove(folder.Path() / "preferences.json");
+    std::filesystem::remove(folder.Path() / "events.jsonl");
+    game.Signal(signal);
+    EXPECT_EQ(game.Wait().exitCode, 0) << signal;
+    EXPECT_NO_THROW(Stored()) << signal;
+  }
 }
 
 TEST_F(RealProgramTest, InARealWindowKeysMoveThePlayerAndATerminationSaves) {

@@ -14,7 +14,7 @@ using LocalProvidersTest = support::ServicesTest;
 TEST_F(LocalProvidersTest, FetchedValuesLieOverTheDefaultsAndAWrongTypeReadsAsNothing) {
   LocalRemoteValues& remote = Providers().remoteValues;
   remote.SetDefaults({{"flag", true}, {"count", int64_t{7}}, {"kept", std::string("12")}, {"other", true}});
-  Serve(R"({"flag": "yes", "count": 2.5, "other": false, "new": 9})");
+  Serve(R"({"flag": "yes", "count": 2.5, "other": false, "new": 9, "spelt": "9", "wordy": "nine", "halved": "2.5"})");
   auto fetch = remote.FetchAndActivate();
   EXPECT_FALSE(fetch.IsOver()) << "nothing is answered inside the call";
   EXPECT_TRUE(remote.GetBool("flag"));
@@ -26,6 +26,10 @@ TEST_F(LocalProvidersTest, FetchedValuesLieOverTheDefaultsAndAWrongTypeReadsAsNo
   EXPECT_EQ(remote.GetInteger("count"), 0);
   EXPECT_FALSE(remote.GetBool("other"));
   EXPECT_EQ(remote.GetInteger("new"), 9);
+  EXPECT_EQ(remote.GetInteger("spelt"), 9);
+  EXPECT_EQ(remote.GetText("spelt"), "9");
+  EXPECT_EQ(remote.GetInteger("wordy"), 0);
+  EXPECT_EQ(remote.GetInteger("halved"), 0);
   EXPECT_EQ(remote.GetInteger("kept"), 12);
   EXPECT_EQ(remote.GetText("unknown"), "");
 }

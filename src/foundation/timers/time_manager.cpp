@@ -1,5 +1,6 @@
 #include "foundation/timers/time_manager.h"
 
+#include "engine/core/guarded.h"
 #include "engine/core/log.h"
 #include "foundation/singletons/singleton.h"
 
@@ -54,14 +55,13 @@ engine::Routine TimeManager::CountDown(std::shared_ptr<const Target> target, int
   Global->mainThreadActions.push_back({target});
 }
 
-// An exception from a callback leaves the rest of the queue for the next frame.
+// An exception from a callback is logged and ends that callback only: the rest of the queue runs in this frame.
 void TimeManager::OnFrame() {
-  while (nextAction_ < mainThreadActions.size()) {
-    const Action action = std::move(mainThreadActions[nextAction_++]);
-    if (action.target->owner.Alive()) action.target->call(action.secondsLeft);
+  for (size_t next = 0; next < mainThreadActions.size(); ++next) {
+    const Action action = std::move(mainThreadActions[next]);
+    if (action.target->owner.Alive()) engine::Guarded([&] { action.target->call(action.secondsLeft); });
   }
   mainThreadActions.clear();
-  nextAction_ = 0;
 }
 
 }  // namespace foundation

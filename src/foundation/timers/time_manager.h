@@ -44,7 +44,6 @@ class TimeManager : public engine::Component {
   static engine::Routine CountDown(std::shared_ptr<const Target> target, int totalSeconds);
 
   std::vector<Action> mainThreadActions;
-  size_t nextAction_ = 0;
 };
 
 }  // namespace foundation

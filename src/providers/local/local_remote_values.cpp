@@ -43,9 +43,12 @@ bool LocalRemoteValues::GetBool(std::string_view key) const {
   return Fetched(key) ? ServedBool(key) : DefaultText(key) == "true";
 }
 
+// A served text is read as a default's text is: as the whole number that it spells, if it spells one.
 int64_t LocalRemoteValues::GetInteger(std::string_view key) const {
-  if (const engine::JsonNode* value = Fetched(key)) return value->IsInteger() ? value->As<int64_t>() : 0;
-  return engine::ParseNumber<int64_t>(DefaultText(key)).value_or(0);
+  const engine::JsonNode* value = Fetched(key);
+  if (!value) return engine::ParseNumber<int64_t>(DefaultText(key)).value_or(0);
+  if (value->IsInteger()) return value->As<int64_t>();
+  return value->IsText() ? engine::ParseNumber<int64_t>(value->As<std::string>()).value_or(0) : 0;
 }
 
 std::string LocalRemoteValues::GetText(std::string_view key) const {
