@@ -119,7 +119,7 @@ void ReadPlayer(MemberReader& read, const JsonNode& node, PlayerData& player) {
 SaveData SaveData::NewGame() { return {.playerData = {.gold = 100, .lvSpeed = 18, .lvJump = 1}}; }
 
 SaveData SaveData::FromJson(std::string_view text, std::vector<std::string>* mended) {
-  const JsonNode root = JsonNode::Parse(text, "the saved game");
+  const JsonNode root = JsonNode::ParseSalvaging(text, "the saved game");
   if (!root.IsObject()) root.Fail("an object");
   if (std::ranges::none_of(kRecordMembers, [&](const char* member) { return bool(root[member]); })) {
     root.Fail(fmt::format("an object with one of the members {}", fmt::join(kRecordMembers, ", ")));

@@ -24,9 +24,13 @@ void SaveDataManager::OnAppPause(bool paused) {
 void SaveDataManager::LoadData() {
   engine::PreferenceStore& store = engine::Preferences();
   saveData = foundation::SaveData::NewGame();
-  if (!store.Has(SaveKey)) return;
+  // A stored text with an ill-formed byte is not a preference that the store can keep, but all of it that can be
+  // read is still the player's.
+  const std::optional<std::string> stored =
+      store.Has(SaveKey) ? std::optional(store.GetText(SaveKey)) : store.GetIllFormedText(SaveKey);
+  if (!stored) return;
 
-  const std::string text = store.GetText(SaveKey);
+  const std::string& text = *stored;
   std::vector<std::string> mended;
   try {
     saveData = foundation::SaveData::FromJson(text, &mended);
