@@ -244,8 +244,10 @@ TEST_F(SaveTest, MissingMembersAreFilledAndLevelsAreBounded) {
   EXPECT_EQ(save.GetLevelSpeed(), 100'000);
   EXPECT_EQ(save.GetLevelJump(), 0);
   EXPECT_EQ(save.GetLevelRebirth(), 100'000);
-  EXPECT_THAT(save.GetWarehouse().Slots(), ElementsAre("", "crab", ""));
-  EXPECT_THAT(TakeErrors(), SizeIs(5));
+  // No base has fewer slots than a new game.
+  EXPECT_EQ(save.GetWarehouse().MaxSlots(), 10);
+  EXPECT_THAT(save.GetWarehouse().Slots(), ElementsAre("", "crab", "", "", "", "", "", "", "", ""));
+  EXPECT_THAT(TakeErrors(), SizeIs(6));
 }
 
 TEST_F(SaveTest, AWarehouseRefusesTakenAndMissingSlotsAndStopsGrowingAtThirty) {
@@ -261,7 +263,14 @@ TEST_F(SaveTest, AWarehouseRefusesTakenAndMissingSlotsAndStopsGrowingAtThirty) {
 
   for (const int extra : {26, 5, 5}) base.UpgradeSlots(extra);
   EXPECT_EQ(base.MaxSlots(), 33);
-  EXPECT_EQ(base.EmptySlotCount(), 32);
+  // Only the thirty slots that a base shows can take a brainrot.
+  EXPECT_EQ(base.EmptySlotCount(), 29);
+  while (base.AddItem("crab")) {
+  }
+  EXPECT_TRUE(base.IsFull());
+  EXPECT_EQ(base.GetItemAt(30), "");
+  EXPECT_FALSE(base.AddItemAtIndex("crab", 30));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Index 30 is out of range!"));
 }
 
 TEST_F(SaveTest, DevicePreferencesHaveDefaultsAndStrictEncodings) {
