@@ -216,6 +216,20 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsNoDamageAndIsNotWrittenOver) {
   EXPECT_EQ(Start().GetGold(), 500);
 }
 
+TEST_F(SaveTest, GoldNeverGrowsBeyondWhatCanBeReadBack) {
+  const Money most = *Money::Parse(std::string(kLongestGold, '9'));
+  const Money least = *Money::Parse("-" + std::string(kLongestGold - 1, '9'));
+  Start().AddGold(*Money::Parse("1" + std::string(25'000, '0')));
+  EXPECT_TRUE(SaveDataManager::Global->GetGold() == most);
+  Restart();
+  EXPECT_TRUE(Start().GetGold() == most);
+
+  SaveDataManager::Global->AddGold(*Money::Parse("-1" + std::string(25'000, '0')));
+  EXPECT_TRUE(SaveDataManager::Global->GetGold() == least);
+  Restart();
+  EXPECT_TRUE(Start().GetGold() == least);
+}
+
 TEST_F(SaveTest, EveryDamagedStartLeavesItsText) {
   const auto startDamaged = [this](const std::string& text) {
     StartWith(text);

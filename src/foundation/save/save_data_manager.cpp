@@ -11,6 +11,13 @@ namespace {
 
 constexpr int kTutorialSteps = 3;
 
+/// Gold stays where its decimal text, sign and all, is no longer than a stored record may hold.
+Money Readable(const Money& gold) {
+  static const Money most = *Money::Parse(std::string(kLongestGold, '9'));
+  static const Money least = *Money::Parse("-" + std::string(kLongestGold - 1, '9'));
+  return gold > most ? most : gold < least ? least : gold;
+}
+
 }  // namespace
 
 void SaveDataManager::OnCreate() {
@@ -62,7 +69,7 @@ void SaveDataManager::SaveData() {
 }
 
 void SaveDataManager::AddGold(const Money& amount) {
-  saveData.playerData.gold += amount;
+  saveData.playerData.gold = Readable(saveData.playerData.gold + amount);
   Observer::Instance().Notify(ObserverKey::GoldKey);
 }
 
