@@ -81,7 +81,8 @@ class Salvager {
     if (text_.starts_with(kBom)) at_ = kBom.size();
     Value document = ReadValue(1);
     SkipSpace();
-    if (at_ < text_.size()) Fail("the end of the document");
+    // A NUL byte ends the text for nlohmann's parser too, as it may end a file cut short by a power cut.
+    if (at_ < text_.size() && text_[at_] != '\0') Fail("the end of the document");
     return document;
   }
 

@@ -9,11 +9,13 @@ namespace engine {
 namespace {
 
 TEST(SalvagedJson, ReadsWhatTheStrictReaderReadsTheSame) {
-  for (const char* text : {
-           R"({"a": [1, -2, 3.5, 1e300, -0, 18446744073709551615, 18446744073709551616], "b": {"c": null}})",
-           "\xEF\xBB\xBF [true, false, \"\\u00e9\\ud83c\\udf0a\\n\\\"\\/\", \"Zo\xC3\xAB\", 1E-400]",
-           R"({"k": 1, "k": 2, "j": ""})",
-           "  \"text\"\r\n",
+  using namespace std::string_view_literals;
+  for (const std::string_view text : {
+           R"({"a": [1, -2, 3.5, 1e300, -0, 18446744073709551615, 18446744073709551616], "b": {"c": null}})"sv,
+           "\xEF\xBB\xBF [true, false, \"\\u00e9\\ud83c\\udf0a\\n\\\"\\/\", \"Zo\xC3\xAB\", 1E-400]"sv,
+           R"({"k": 1, "k": 2, "j": ""})"sv,
+           "  \"text\"\r\n"sv,
+           "[1]\0\0["sv,
        }) {
     EXPECT_EQ(JsonNode::ParseSalvaging(text, "t").Dump(), JsonNode::Parse(text, "t").Dump()) << text;
   }
