@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/json.h"
 #include "engine/engine.h"
 #include "engine/scene/prefab.h"
 #include "foundation/save/save_data_manager.h"
@@ -37,8 +38,10 @@ void Start(std::string_view preferences) {
   }
 
   engine::PreferenceStore& store = engine::Preferences();
-  if (!store.Has(SaveDataManager::SaveKey)) store.SetText(SaveDataManager::SaveKey, std::string(preferences));
-  const std::string record = store.GetText(SaveDataManager::SaveKey);
+  std::optional<std::string> record = store.Has(SaveDataManager::SaveKey)
+                                          ? std::optional(store.GetText(SaveDataManager::SaveKey))
+                                          : store.GetIllFormedText(SaveDataManager::SaveKey);
+  if (!record) store.SetText(SaveDataManager::SaveKey, *(record = std::string(preferences)));
   const std::string first = fmt::format("{}_1", SaveDataManager::kDamagedKey);
   const std::optional<std::string> firstBefore = store.Has(first) ? std::optional(store.GetText(first)) : std::nullopt;
   errors.clear();
@@ -56,7 +59,7 @@ void Start(std::string_view preferences) {
     Expect(from != std::string_view::npos, "the error line of a damaged record names no key");
     const std::string_view rest = line.substr(from + kKeptUnder.size());
     const std::string key(rest.substr(0, rest.find('"')));
-    Expect(key.starts_with(SaveDataManager::kDamagedKey) && store.GetText(key) == record, "a damaged record is lost");
+    Expect(key.starts_with(SaveDataManager::kDamagedKey) && store.GetText(key) == *record, "a damaged record is lost");
   }
   // What was loaded is what the game could have saved: written and read back, it comes back the same, unmended.
   std::vector<std::string> mended;
@@ -64,9 +67,26 @@ void Start(std::string_view preferences) {
   Expect(mended.empty(), "the game writes a record that it mends");
 }
 
+/// Where the strict reader reads a text, the one for the data folder reads the same.
+void CompareReaders(std::string_view text) {
+  std::optional<std::string> strict;
+  try {
+    strict = engine::JsonNode::Parse(text, "strict").Dump();
+  } catch (const engine::DataError&) {
+    return;
+  }
+  std::optional<std::string> salvaged;
+  try {
+    salvaged = engine::JsonNode::ParseSalvaging(text, "salvaged").Dump();
+  } catch (const engine::DataError&) {
+  }
+  Expect(salvaged == strict, "the data folder's reader reads a sound text otherwise");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  CompareReaders({reinterpret_cast<const char*>(data), size});
   Start({reinterpret_cast<const char*>(data), size});
   return 0;
 }

@@ -141,6 +141,95 @@ TEST_F(SaveTest, ADamagedMemberCostsOnlyItself) {
   EXPECT_FALSE(engine::Preferences().Has("SaveData_v100_damaged_1"));
 }
 
+/// A preferences file whose record is in the stored form, with `text` in place of `sound` in it.
+std::string PreferencesFile(const SaveData& record, std::string_view sound, std::string_view text) {
+  std::string quoted;
+  for (const char c : record.ToJson()) quoted += c == '"' ? std::string(R"(\")") : std::string(1, c);
+  std::string file = fmt::format(R"({{"SaveData_v100": "{}", "count_inters": 3, "version": "1.0.0"}})", quoted);
+  const size_t at = file.find(sound);
+  EXPECT_NE(at, std::string::npos) << sound;
+  return file.replace(at, sound.size(), text);
+}
+
+TEST_F(SaveTest, OneBadValueOnDiskCostsOnlyItselfAndNotTheGame) {
+  const SaveData record{7,
+                        {*Money::Parse(std::string(30, '9')), WarehouseData(12, {"", "crab"}), 40, 2, 3},
+                        {false, false, false, 0.25f},
+                        {{"diver", "pilot"}, "pilot"},
+                        {2, false}};
+  const std::string deep = std::string(70, '[') + std::string(70, ']');
+  const auto sameRecord = [](SaveData&) {};
+  const struct {
+    std::string file;
+    const char* lost;  ///< The preference or member that the error lines name.
+    std::function<void(SaveData&)> mend;
+    bool fileCopied;    ///< As preferences.json.damaged-1, when the file was not sound JSON.
+    bool recordCopied;  ///< Under SaveData_v100_damaged_1, when the record's text was not sound.
+  } cases[] = {
+      {PreferencesFile(record, R"("1.0.0")", "\"1.0\xff\""), "version", sameRecord, true, false},
+      {PreferencesFile(record, R"(\"pilot\"})", "\\\"pi\xfflot\\\"}"), "currentSkinId",
+       [](SaveData& d) { d.skinSave.currentSkinId = ""; }, true, true},
+      {PreferencesFile(record, "\"count_inters\": 3,",
+                       fmt::format("\"count_inters\": 3, \"deep\": {{\"a\": {}}},", deep)),
+       "deep", sameRecord, true, false},
+      {PreferencesFile(record, "\"count_inters\": 3", "\"count_inters\": 1e999"), "count_inters", sameRecord, true,
+       false},
+      {PreferencesFile(record, "0.25", "-1e999"), "zoomCamera", [](SaveData& d) { d.settingData.zoomCamera = 0.5f; },
+       false, true},
+      {PreferencesFile(record, R"(\"diver\",)", fmt::format(R"(\"diver\",{},)", deep)), "unlockedSkins", sameRecord,
+       false, true},
+  };
+  for (const auto& [file, lost, mend, fileCopied, recordCopied] : cases) {
+    disk.files = {{"preferences.json", file}};
+    CrashAndRestart();
+    SaveData expected = record;
+    mend(expected);
+    const SaveData& loaded = Start().GetSaveData();
+    EXPECT_EQ(loaded.playerData, record.playerData) << file;
+    EXPECT_TRUE(loaded == expected) << file;
+    EXPECT_EQ(engine::Preferences().GetInt("count_inters", 3), 3);
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(fmt::format("\"{}\"", lost)))) << file;
+    EXPECT_EQ(disk.files.at("preferences.json"), file);
+    EXPECT_EQ(disk.files.contains("preferences.json.damaged-1"), fileCopied) << file;
+    if (fileCopied) {
+      EXPECT_EQ(disk.files.at("preferences.json.damaged-1"), file);
+    }
+    EXPECT_EQ(engine::Preferences().Has("SaveData_v100_damaged_1"), recordCopied) << file;
+  }
+}
+
+TEST_F(SaveTest, AFileThatCannotBeReadIsNoDamageAndIsNotWrittenOver) {
+  Start().AddGold(400);
+  Restart();
+  const std::string saved = disk.files.at("preferences.json");
+  disk.unreadable = {"preferences.json"};
+  CrashAndRestart();
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("cannot be read"), HasSubstr("will not be saved"))));
+  EXPECT_EQ(Start().GetGold(), 100);
+  engine::Engine::Current().Suspend();
+  Step();
+  EXPECT_TRUE(engine::Preferences().LastFlushFailed());
+  EXPECT_THAT(disk.files, ElementsAre(testing::Pair("preferences.json", saved)));
+
+  disk.unreadable.clear();
+  CrashAndRestart();
+  EXPECT_EQ(Start().GetGold(), 500);
+}
+
+TEST_F(SaveTest, GoldNeverGrowsBeyondWhatCanBeReadBack) {
+  const Money most = *Money::Parse(std::string(kLongestGold, '9'));
+  const Money least = *Money::Parse("-" + std::string(kLongestGold - 1, '9'));
+  Start().AddGold(*Money::Parse("1" + std::string(25'000, '0')));
+  EXPECT_TRUE(SaveDataManager::Global->GetGold() == most);
+  Restart();
+  EXPECT_TRUE(Start().GetGold() == most);
+
+  SaveDataManager::Global->AddGold(*Money::Parse("-1" + std::string(25'000, '0')));
+  EXPECT_TRUE(SaveDataManager::Global->GetGold() == least);
+  Restart();
+  EXPECT_TRUE(Start().GetGold() == least);
+}
+
 TEST_F(SaveTest, EveryDamagedStartLeavesItsText) {
   const auto startDamaged = [this](const std::string& text) {
     StartWith(text);
@@ -169,8 +258,10 @@ TEST_F(SaveTest, MissingMembersAreFilledAndLevelsAreBounded) {
   EXPECT_EQ(save.GetLevelSpeed(), 100'000);
   EXPECT_EQ(save.GetLevelJump(), 0);
   EXPECT_EQ(save.GetLevelRebirth(), 100'000);
-  EXPECT_THAT(save.GetWarehouse().Slots(), ElementsAre("", "crab", ""));
-  EXPECT_THAT(TakeErrors(), SizeIs(5));
+  // No base has fewer slots than a new game.
+  EXPECT_EQ(save.GetWarehouse().MaxSlots(), 10);
+  EXPECT_THAT(save.GetWarehouse().Slots(), ElementsAre("", "crab", "", "", "", "", "", "", "", ""));
+  EXPECT_THAT(TakeErrors(), SizeIs(6));
 }
 
 TEST_F(SaveTest, AWarehouseRefusesTakenAndMissingSlotsAndStopsGrowingAtThirty) {
@@ -186,7 +277,14 @@ TEST_F(SaveTest, AWarehouseRefusesTakenAndMissingSlotsAndStopsGrowingAtThirty) {
 
   for (const int extra : {26, 5, 5}) base.UpgradeSlots(extra);
   EXPECT_EQ(base.MaxSlots(), 33);
-  EXPECT_EQ(base.EmptySlotCount(), 32);
+  // Only the thirty slots that a base shows can take a brainrot.
+  EXPECT_EQ(base.EmptySlotCount(), 29);
+  while (base.AddItem("crab")) {
+  }
+  EXPECT_TRUE(base.IsFull());
+  EXPECT_EQ(base.GetItemAt(30), "");
+  EXPECT_FALSE(base.AddItemAtIndex("crab", 30));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Index 30 is out of range!"));
 }
 
 TEST_F(SaveTest, DevicePreferencesHaveDefaultsAndStrictEncodings) {

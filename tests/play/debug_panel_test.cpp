@@ -44,6 +44,17 @@ TEST_F(DebugPanel, TakesOnlyUsableNumbers) {
   EXPECT_EQ(Save().GetGold().ToString(), "100000000000000000000500");
 }
 
+TEST_F(DebugPanel, GivesNoMoreGoldThanTheNextStartCanRead) {
+  Play({.record = support::TrainedPlayer(), .cheats = true});
+  PressF1();
+  support::Element("CheatUI/Amount").Get<engine::UiTextField>()->SetText("1" + std::string(25'000, '0'));
+  Tap("CheatUI/Add");
+  EXPECT_EQ(Save().GetGold().ToString().size(), foundation::kLongestGold);
+  std::vector<std::string> mended;
+  EXPECT_EQ(foundation::SaveData::FromJson(Save().GetSaveData().ToJson(), &mended).playerData.gold, Save().GetGold());
+  EXPECT_THAT(mended, testing::IsEmpty());
+}
+
 TEST_F(DebugPanel, UnlocksSkinsAndSpawnsAnyBrainrotInTheChosenZone) {
   Play({.record = support::TrainedPlayer(), .cheats = true});
   PressF1();

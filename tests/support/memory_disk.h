@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <system_error>
 
 #include "engine/device/disk.h"
@@ -11,8 +12,9 @@ namespace support {
 class MemoryDisk : public engine::Disk {
  public:
   std::map<std::string, std::string> files;
-  int operationsUntilFailure = -1;  ///< 0 fails the next operation, once; a failed write leaves half its text.
-  bool broken = false;              ///< Fails every operation.
+  int operationsUntilFailure = -1;   ///< 0 fails the next operation, once; a failed write leaves half its text.
+  bool broken = false;               ///< Fails every operation.
+  std::set<std::string> unreadable;  ///< Files that may be seen but not read, as without permission.
 
   std::optional<uint64_t> Size(const std::string& name) override {
     Operate();
@@ -20,6 +22,7 @@ class MemoryDisk : public engine::Disk {
   }
   std::string Read(const std::string& name) override {
     Operate();
+    if (unreadable.contains(name)) throw std::system_error(std::make_error_code(std::errc::permission_denied), name);
     return files.at(name);
   }
   void Write(const std::string& name, std::string_view text) override {

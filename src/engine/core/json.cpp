@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/salvaged_json.h"
+
 namespace engine {
 namespace {
-
-constexpr int kDeepestNesting = 64;
 
 template <class Vector>
 Vector ReadVector(const JsonNode& node) {
@@ -34,6 +34,10 @@ JsonNode JsonNode::Parse(std::string_view text, std::string source) {
   }
 }
 
+JsonNode JsonNode::ParseSalvaging(std::string_view text, std::string source) {
+  return {std::make_shared<const Value>(SalvageJson(text, source)), std::move(source)};
+}
+
 JsonNode JsonNode::Child(const Value* value, std::string_view step) const {
   return {std::shared_ptr<const Value>(value_, value), fmt::format("{}: {}", place_, step)};
 }
@@ -53,6 +57,15 @@ bool JsonNode::IsNumber() const { return value_ && value_->is_number(); }
 bool JsonNode::IsText() const { return value_ && value_->is_string(); }
 bool JsonNode::IsArray() const { return value_ && value_->is_array(); }
 bool JsonNode::IsObject() const { return value_ && value_->is_object(); }
+
+std::optional<std::string_view> JsonNode::Damage() const { return value_ ? DamageOf(*value_) : std::nullopt; }
+
+std::optional<std::string> JsonNode::IllFormedText() const {
+  if (!value_ || !value_->is_binary() || value_->get_binary().subtype() != uint8_t(JsonDamage::IllFormedText))
+    return std::nullopt;
+  const std::vector<uint8_t>& bytes = value_->get_binary();
+  return std::string(bytes.begin(), bytes.end());
+}
 
 bool JsonNode::IsInteger() const {
   if (!value_ || !value_->is_number_integer()) return false;
@@ -104,6 +117,7 @@ std::string JsonNode::Dump() const { return value_ ? value_->dump() : "null"; }
 void JsonNode::Fail(std::string_view expected) const { throw DataError(Complaint(expected)); }
 
 std::string JsonNode::Complaint(std::string_view expected) const {
+  if (const auto damage = Damage()) return fmt::format("{} must be {}, but {}", place_, expected, *damage);
   return fmt::format("{} must be {}", place_, expected);
 }
 

@@ -32,6 +32,10 @@ class JsonNode {
   JsonNode() = default;
   /// `source` names the text in errors.
   static JsonNode Parse(std::string_view text, std::string source);
+  /// For what the data folder holds. The same, except that a text with an ill-formed byte, a number beyond a
+  /// double's range and a value nested too deeply cost only themselves: each is a damaged value, of none of the
+  /// types below.
+  static JsonNode ParseSalvaging(std::string_view text, std::string source);
 
   /// A member of an object. One that is missing or null fails only when it is read without a fallback.
   JsonNode operator[](std::string_view key) const;
@@ -43,6 +47,10 @@ class JsonNode {
   bool IsText() const;
   bool IsArray() const;
   bool IsObject() const;
+  /// What is wrong with a damaged value, such as "holds an ill-formed byte"; none for a sound one.
+  std::optional<std::string_view> Damage() const;
+  /// The bytes of a damaged text, its escapes resolved.
+  std::optional<std::string> IllFormedText() const;
 
   /// The entries of an array.
   std::vector<JsonNode> Items() const;
@@ -89,7 +97,7 @@ class JsonNode {
   std::string Dump() const;
   /// Throws "<this place> must be <expected>".
   [[noreturn]] void Fail(std::string_view expected) const;
-  /// The text that `Fail` throws, for a reader that goes on.
+  /// The text that `Fail` throws, for a reader that goes on. It also says what is wrong with a damaged value.
   std::string Complaint(std::string_view expected) const;
 
  private:

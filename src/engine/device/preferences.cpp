@@ -12,34 +12,48 @@ namespace engine {
 
 void PreferenceStore::Load() {
   std::string text;
-  std::vector<std::string> oddKeys;
   try {
-    if (disk_.Size(kFileName)) oddKeys = Parse(text = disk_.Read(kFileName));
-  } catch (const std::runtime_error& error) {
+    if (!disk_.Size(kFileName)) return;
+    text = disk_.Read(kFileName);
+  } catch (const std::system_error& error) {
+    // A read that fails, for want of permission say, says nothing of what the file holds.
+    fileUnread_ = true;
+    log::Error("The preferences cannot be read ({}); {} is left as it is, and this game will not be saved",
+               error.what(), disk_.Describe(kFileName));
+    return;
+  }
+
+  std::vector<std::pair<std::string, std::string>> leftOut;
+  try {
+    leftOut = Parse(text);
+  } catch (const DataError& error) {
     values_.clear();
+    illFormedTexts_.clear();
     MoveAside(error.what());
     return;
   }
-  if (oddKeys.empty()) return;
+  if (leftOut.empty()) return;
   // The next write would lose those values, so the file as it is goes aside first.
   try {
     const std::string copy = FreeNameAside();
     disk_.Write(copy, text);
     disk_.Sync(copy);
-    for (const std::string& key : oddKeys) {
-      log::Error("The preference \"{}\" is neither a number nor a text and is left out; the file as it was is now {}",
-                 key, disk_.Describe(copy));
+    for (const auto& [key, wrong] : leftOut) {
+      log::Error("The preference \"{}\" {} and is left out; the file as it was is now {}", key, wrong,
+                 disk_.Describe(copy));
     }
   } catch (const std::system_error& error) {
     unreadFileInTheWay_ = true;
-    log::Error("The preferences \"{}\" are neither numbers nor texts, and the file cannot be copied aside ({})",
-               fmt::join(oddKeys, "\", \""), error.what());
+    std::vector<std::string> keys;
+    for (const auto& [key, wrong] : leftOut) keys.push_back(key);
+    log::Error("The preferences \"{}\" are left out, and the file cannot be copied aside ({})",
+               fmt::join(keys, "\", \""), error.what());
   }
 }
 
-std::vector<std::string> PreferenceStore::Parse(const std::string& text) {
-  std::vector<std::string> oddKeys;
-  for (const auto& [key, value] : JsonNode::Parse(text, kFileName).Members()) {
+std::vector<std::pair<std::string, std::string>> PreferenceStore::Parse(const std::string& text) {
+  std::vector<std::pair<std::string, std::string>> leftOut;
+  for (const auto& [key, value] : JsonNode::ParseSalvaging(text, kFileName).Members()) {
     if (value.IsInteger()) {
       values_[key] = value.As<int64_t>();
     } else if (value.IsNumber()) {
@@ -48,10 +62,11 @@ std::vector<std::string> PreferenceStore::Parse(const std::string& text) {
       values_[key] = value.As<std::string>();
     } else {
       values_.erase(key);
-      oddKeys.push_back(key);
+      if (auto bytes = value.IllFormedText()) illFormedTexts_[key] = std::move(*bytes);
+      leftOut.emplace_back(key, value.Damage().value_or("is neither a number nor a text"));
     }
   }
-  return oddKeys;
+  return leftOut;
 }
 
 std::string PreferenceStore::FreeNameAside() {
@@ -67,15 +82,16 @@ void PreferenceStore::MoveAside(std::string_view reason) {
     const std::string name = FreeNameAside();
     disk_.Rename(kFileName, name);
     unreadFileInTheWay_ = false;
-    log::Error("The preferences cannot be read ({}); the file is now {}", reason, disk_.Describe(name));
+    log::Error("The preferences are damaged ({}); the file is now {}", reason, disk_.Describe(name));
   } catch (const std::system_error& error) {
     unreadFileInTheWay_ = true;
-    log::Error("The preferences cannot be read ({}) or moved aside ({})", reason, error.what());
+    log::Error("The preferences are damaged ({}) and cannot be moved aside ({})", reason, error.what());
   }
 }
 
 void PreferenceStore::Flush() {
   lastFlushFailed_ = true;
+  if (fileUnread_) return;  // Said at the start.
   if (unreadFileInTheWay_) MoveAside("see above");
   if (unreadFileInTheWay_) return;
 
@@ -93,6 +109,16 @@ void PreferenceStore::Flush() {
   } catch (const std::system_error& error) {
     log::Error("The preferences could not be saved to {}: {}", disk_.Describe(kFileName), error.what());
   }
+}
+
+void PreferenceStore::Put(std::string_view key, Value value) {
+  if (const auto found = illFormedTexts_.find(key); found != illFormedTexts_.end()) illFormedTexts_.erase(found);
+  values_[std::string(key)] = std::move(value);
+}
+
+std::optional<std::string> PreferenceStore::GetIllFormedText(std::string_view key) const {
+  const auto found = illFormedTexts_.find(key);
+  return found == illFormedTexts_.end() ? std::nullopt : std::optional(found->second);
 }
 
 template <class T>

@@ -13,7 +13,8 @@ namespace {
 
 using engine::JsonNode;
 
-constexpr int kMostStoredSlots = 1'000;  ///< Beyond what a base can show, which stays in the record.
+/// Beyond what a base can show, which stays in the record. A base never has fewer slots than a new game.
+constexpr int kMostStoredSlots = 1'000;
 
 constexpr std::array kRecordMembers{"level", "playerData", "settingData", "skinSave", "tutorialData"};
 
@@ -106,7 +107,7 @@ void ReadPlayer(MemberReader& read, const JsonNode& node, PlayerData& player) {
   const JsonNode count = warehouse["maxSlots"];
   int maxSlots =
       count.IsNumber() ? 0 : std::clamp(static_cast<int>(slots.size()), WarehouseData::kFirstSlots, kMostStoredSlots);
-  read.Whole(count, maxSlots, 0, kMostStoredSlots);
+  read.Whole(count, maxSlots, WarehouseData::kFirstSlots, kMostStoredSlots);
   player.warehouseData = WarehouseData(maxSlots, std::move(slots));
 
   read.Whole(node["lvSpeed"], player.lvSpeed, 0, kHighestLevel);
@@ -119,7 +120,7 @@ void ReadPlayer(MemberReader& read, const JsonNode& node, PlayerData& player) {
 SaveData SaveData::NewGame() { return {.playerData = {.gold = 100, .lvSpeed = 18, .lvJump = 1}}; }
 
 SaveData SaveData::FromJson(std::string_view text, std::vector<std::string>* mended) {
-  const JsonNode root = JsonNode::Parse(text, "the saved game");
+  const JsonNode root = JsonNode::ParseSalvaging(text, "the saved game");
   if (!root.IsObject()) root.Fail("an object");
   if (std::ranges::none_of(kRecordMembers, [&](const char* member) { return bool(root[member]); })) {
     root.Fail(fmt::format("an object with one of the members {}", fmt::join(kRecordMembers, ", ")));

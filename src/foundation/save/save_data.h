@@ -52,9 +52,9 @@ struct SaveData {
   TutorialData tutorialData;
 
   static SaveData NewGame();
-  /// Missing members take their new-game values. A damaged member takes the nearest value that the game could have
-  /// saved, or else its new-game value, and is described in `mended`. Throws an `engine::DataError` for a text that
-  /// is not JSON, not an object, or an object with none of the record's members.
+  /// Missing members take their new-game values. A damaged member (one with an ill-formed byte among them) takes the
+  /// nearest value that the game could have saved, or else its new-game value, and is described in `mended`. Throws an
+  /// `engine::DataError` for a text that is not JSON, not an object, or an object with none of the record's members.
   static SaveData FromJson(std::string_view text, std::vector<std::string>* mended = nullptr);
   std::string ToJson() const;
 

@@ -11,6 +11,13 @@ namespace {
 
 constexpr int kTutorialSteps = 3;
 
+/// Gold stays where its decimal text, sign and all, is no longer than a stored record may hold.
+Money Readable(const Money& gold) {
+  static const Money most = *Money::Parse(std::string(kLongestGold, '9'));
+  static const Money least = *Money::Parse("-" + std::string(kLongestGold - 1, '9'));
+  return gold > most ? most : gold < least ? least : gold;
+}
+
 }  // namespace
 
 void SaveDataManager::OnCreate() {
@@ -24,9 +31,13 @@ void SaveDataManager::OnAppPause(bool paused) {
 void SaveDataManager::LoadData() {
   engine::PreferenceStore& store = engine::Preferences();
   saveData = foundation::SaveData::NewGame();
-  if (!store.Has(SaveKey)) return;
+  // A stored text with an ill-formed byte is not a preference that the store can keep, but all of it that can be
+  // read is still the player's.
+  const std::optional<std::string> stored =
+      store.Has(SaveKey) ? std::optional(store.GetText(SaveKey)) : store.GetIllFormedText(SaveKey);
+  if (!stored) return;
 
-  const std::string text = store.GetText(SaveKey);
+  const std::string& text = *stored;
   std::vector<std::string> mended;
   try {
     saveData = foundation::SaveData::FromJson(text, &mended);
@@ -58,7 +69,7 @@ void SaveDataManager::SaveData() {
 }
 
 void SaveDataManager::AddGold(const Money& amount) {
-  saveData.playerData.gold += amount;
+  saveData.playerData.gold = Readable(saveData.playerData.gold + amount);
   Observer::Instance().Notify(ObserverKey::GoldKey);
 }
 

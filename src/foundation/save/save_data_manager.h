@@ -27,6 +27,7 @@ class SaveDataManager : public engine::Component {
   WarehouseData& GetWarehouse() { return saveData.playerData.warehouseData; }
 
   const Money& GetGold() const { return saveData.playerData.gold; }
+  /// Gold stops at the largest amount, either way, that a stored record can hold.
   void AddGold(const Money& amount);
   /// False, with no change, when there is not enough.
   bool SubtractGold(const Money& amount);

@@ -22,7 +22,7 @@ bool WarehouseData::AddItem(std::string_view itemId) {
 
 bool WarehouseData::AddItemAtIndex(std::string_view itemId, int index) {
   if (itemId.empty()) return false;
-  if (!Has(index)) {
+  if (index < 0 || index >= std::ssize(Shown())) {
     engine::log::Error("Index {0} is out of range!", index);
     return false;
   }
@@ -52,7 +52,16 @@ void WarehouseData::UpgradeSlots(int extraSlots) {
   slots.resize(slots.size() + extraSlots);
 }
 
-int WarehouseData::EmptySlotCount() const { return static_cast<int>(std::ranges::count(slots, EMPTY)); }
+std::span<const std::string> WarehouseData::Shown() const {
+  return std::span(slots).first(std::min(static_cast<size_t>(std::clamp(maxSlots, 0, kMostSlots)), slots.size()));
+}
+
+int WarehouseData::EmptySlotCount() const { return static_cast<int>(std::ranges::count(Shown(), EMPTY)); }
+
+int WarehouseData::GetFirstEmptySlotIndex() const {
+  const auto found = std::ranges::find(Shown(), EMPTY);
+  return found == Shown().end() ? -1 : static_cast<int>(found - Shown().begin());
+}
 
 int WarehouseData::IndexOf(std::string_view itemId) const {
   const auto found = std::ranges::find(slots, itemId);

@@ -1,6 +1,7 @@
 #include "foundation/timers/time_manager.h"
 #include "game/bases/base_pads.h"
 #include "game/bases/game_control.h"
+#include "game/brainrots/brainrot_interactor.h"
 #include "support/play_test.h"
 
 namespace {
@@ -152,6 +153,26 @@ TEST_F(Warehouse, WhatCannotBeShownStaysInTheRecord) {
   Run(1.5f);
   EXPECT_EQ(Collect(), 0);
   EXPECT_EQ(Save().GetWarehouse().Slots(), stock);
+}
+
+TEST_F(Warehouse, TakingPlacingAndEarningGoByTheSlotsShown) {
+  // One slot more in the record than a base can show, and every slot shown is taken.
+  PlayInPeace(Owner(std::vector<std::string>(30, "kettle_crab"), 31));
+  game::BrainrotControl& offer = Lay("toadster", kOnThePlaza);
+  offer.brainrotInteractor->Interact(Player());
+  Run(0.5f);
+  EXPECT_EQ(Toast(), "Your warehouse is full!");
+  EXPECT_EQ(offer.GetState(), game::BrainrotState::World);
+
+  // A record that counts no slots still shows and pays for what it holds.
+  Restart();
+  PlayInPeace(Owner({"kettle_crab"}, 0));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"maxSlots\"")));
+  EXPECT_EQ(Save().GetWarehouse().MaxSlots(), 10);
+  EXPECT_TRUE(Slot(9).Object().ActiveInScene());
+  ASSERT_TRUE(Slot(0).Brainrot());
+  Run(1.5f);
+  EXPECT_GT(Collect(), 0);
 }
 
 TEST_F(Warehouse, OnlyVisitsToOtherBasesAreReported) {
