@@ -190,6 +190,26 @@ TEST_F(FullScreenAds, ALateRewardCountsAndASecondRequestMeanwhileCannotShareIt) 
                           R"(rewarded_ready {"ads_network":"house"})", R"(rewarded_complete {"type":"gift"})"));
 }
 
+TEST_F(FullScreenAds, TheRewardMayTrailTheCloseByTwoSecondsAtAnyFrameRate) {
+  StartAndLoad();
+  for (const float rate : {30.0f, 45.0f, 60.0f, 144.0f}) {
+    frameTime = 1 / rate;
+    for (const auto& [delay, answer] : {std::pair{1.95f, Completed}, std::pair{2.05f, Skip}}) {
+      answers.clear();
+      Providers().mediation.rewardDelay = delay;
+      ASSERT_TRUE(RunUntil([] { return Ads().IsAvailableRewarded(); }));
+      AskForReward();
+      WatchCard();
+      Run(2 - frameTime);
+      if (answer == Skip) {
+        EXPECT_THAT(answers, IsEmpty()) << rate << " fps";
+      }
+      Run(0.2f);
+      EXPECT_THAT(answers, ElementsAre(answer)) << rate << " fps, " << delay << " s";
+    }
+  }
+}
+
 TEST_F(FullScreenAds, ClosingARewardedOneEarlyIsASkipAfterTwoSeconds) {
   StartAndLoad();
   AskForReward();
