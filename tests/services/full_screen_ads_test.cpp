@@ -16,7 +16,7 @@ using testing::StartsWith;
 using enum RewardedState;
 
 class FullScreenAds : public support::ServicesTest {
- protected:
+ public:
   int closed = 0;
   std::vector<RewardedState> answers;
 
@@ -59,6 +59,56 @@ TEST_F(FullScreenAds, TheWaterfallTriesEachUnitAndBacksOffUpTo64Seconds) {
   Run(3);
   EXPECT_THAT(attempts, ElementsAre("a+0", "b+0", "a+2", "b+0")) << "a success resets the back-off";
 }
+
+/// A way to ask for a full-screen advertisement, and the first unit that it loads (none for the greeting).
+struct Asking {
+  const char* kind;
+  const char* unit;
+  void (*ask)(FullScreenAds&);
+};
+
+class RetriesWhileLoadsFail : public FullScreenAds, public testing::WithParamInterface<Asking> {};
+
+// A request or a return that finds nothing ready loads at once, but never starts a second round of retries.
+TEST_P(RetriesWhileLoadsFail, EachFormatKeepsOneRetryUnderWay) {
+  const auto& [kind, unit, ask] = GetParam();
+  PreferenceService::Instance()->UpdateFirstOpen();
+  StartServices(R"({"show_open_ads": false})");
+  std::vector<double> loads;
+  Providers().mediation.load.FailAlways();
+  Providers().directAds.load.FailAlways();
+  (unit ? Providers().mediation.load : Providers().directAds.load).fails = [&](std::string_view asked) {
+    if (!unit || asked == unit) loads.push_back(engine::Time().now);
+    return true;
+  };
+  Ads().LoadAndShowOnOpenAdsIfAvailable();
+  Ads().LoadInters();
+  Ads().LoadReward();
+
+  frameTime = 0.1f;
+  for (int request = 0; request < 50; ++request) {
+    Run(10);
+    ask(*this);
+  }
+  Run(1);
+  loads.clear();
+  Run(640);
+  // Each answer comes a frame after its load.
+  EXPECT_THAT(loads.size(), testing::AllOf(testing::Ge(9), testing::Le(10)));
+  for (size_t i = 1; i < loads.size(); ++i) EXPECT_NEAR(loads[i] - loads[i - 1], 64 + 2 * frameTime, 0.15) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(FullScreenAds, RetriesWhileLoadsFail,
+                         testing::Values(Asking{"Rewarded", "r", [](FullScreenAds& test) { test.AskForReward(); }},
+                                         Asking{"Interstitial", "a",
+                                                [](FullScreenAds& test) { test.AskForInterstitial(); }},
+                                         Asking{"Return", nullptr,
+                                                [](FullScreenAds& test) {
+                                                  engine::Engine::Current().Suspend();
+                                                  test.Step();
+                                                  engine::Engine::Current().Resume();
+                                                }}),
+                         [](const auto& info) { return std::string(info.param.kind); });
 
 TEST_F(FullScreenAds, AnInterstitialReportsEveryStepAnswersAtItsCloseAndReloads) {
   StartAndLoad();
@@ -138,6 +188,26 @@ TEST_F(FullScreenAds, ALateRewardCountsAndASecondRequestMeanwhileCannotShareIt) 
               ElementsAre(R"(rewarded_click_to_show {"type":"gift"})",
                           R"(rewarded_show {"type":"gift","ads_network":"house"})", StartsWith("ad_impression"),
                           R"(rewarded_ready {"ads_network":"house"})", R"(rewarded_complete {"type":"gift"})"));
+}
+
+TEST_F(FullScreenAds, TheRewardMayTrailTheCloseByTwoSecondsAtAnyFrameRate) {
+  StartAndLoad();
+  for (const float rate : {30.0f, 45.0f, 60.0f, 144.0f}) {
+    frameTime = 1 / rate;
+    for (const auto& [delay, answer] : {std::pair{1.95f, Completed}, std::pair{2.05f, Skip}}) {
+      answers.clear();
+      Providers().mediation.rewardDelay = delay;
+      ASSERT_TRUE(RunUntil([] { return Ads().IsAvailableRewarded(); }));
+      AskForReward();
+      WatchCard();
+      Run(2 - frameTime);
+      if (answer == Skip) {
+        EXPECT_THAT(answers, IsEmpty()) << rate << " fps";
+      }
+      Run(0.2f);
+      EXPECT_THAT(answers, ElementsAre(answer)) << rate << " fps, " << delay << " s";
+    }
+  }
 }
 
 TEST_F(FullScreenAds, ClosingARewardedOneEarlyIsASkipAfterTwoSeconds) {

@@ -113,5 +113,21 @@ TEST_F(ButtonTest, AHoldCompletesOnceAndOnlyIfTheFingerStays) {
   EXPECT_EQ(button.progress->fill.amount, 1);
 }
 
+TEST_F(ButtonTest, AHoldCompletesInTheFrameThatMakesUpItsTimeAtAnyRate) {
+  HoldButton& button = content::ui::RingButton(panel, "cash");
+  button.onHoldComplete.Add(&panel, [this] { ++actions; });
+  for (const int rate : {30, 60, 120, 144, 240}) {
+    frameTime = 1.0f / static_cast<float>(rate);
+    const int frames = static_cast<int>(std::lround(button.holdTime * static_cast<float>(rate)));
+    actions = 0;
+    finger.Press("cash");
+    Step(frames - 2);
+    EXPECT_EQ(actions, 0) << rate << " fps";
+    Step();
+    EXPECT_EQ(actions, 1) << rate << " fps";
+    finger.Lift();
+  }
+}
+
 }  // namespace
 }  // namespace widgets

@@ -28,6 +28,7 @@ float BotAvoidWaveState::waitDuration() const { return control.avoidWaitDuration
 void BotAvoidWaveState::OnEnter() {
   timeInState = 0;
   isWaiting = false;
+  inShelter = false;
   control.Animation().Play("Grounded");
   targetCheckpoint = ShelterFor(control.Object().Position());
   control.CurrentAvoidTarget = targetCheckpoint;
@@ -43,7 +44,8 @@ void BotAvoidWaveState::Run() {
   if (!targetCheckpoint || engine::HasReached(timeInState, maxTimeInState()))
     return control.FSM.ChangeState<BotPatrolState>();
 
-  if (targetCheckpoint->Position().z <= control.Object().Position().z) {
+  inShelter = inShelter || HasReachedShelter();
+  if (inShelter) {
     control.Move = {};
     isWaiting = true;
     waitElapsed = 0;
@@ -51,6 +53,19 @@ void BotAvoidWaveState::Run() {
     control.SteerAt(targetCheckpoint->Position());
     control.Jump = false;
   }
+}
+
+// What the bot writes moves it only in the next frame: this one still follows what it wrote in the last. At a low
+// frame rate that frame's path is as long as the trench, so the bot stops in the frame that ends nearest the
+// checkpoint, and not only once it has passed it.
+bool BotAvoidWaveState::HasReachedShelter() const {
+  const engine::Vec3 here = control.Object().Position();
+  const engine::Vec3 shelter = targetCheckpoint->Position();
+  if (shelter.z <= here.z) return true;
+  const float stride = glm::length(engine::Flat(control.Mover().GetVelocity())) * engine::Time().delta;
+  const float stopNow = here.z + stride * control.Move.y;
+  const float stopNext = stopNow + stride * engine::Normalized(engine::Vec2(shelter.x - here.x, shelter.z - here.z)).y;
+  return std::abs(stopNow - shelter.z) < std::abs(stopNext - shelter.z);
 }
 
 void BotAvoidWaveState::Wait() {

@@ -18,12 +18,14 @@ class BotAvoidWaveState : public BotState {
   float maxTimeInState() const;
   float waitDuration() const;
   void Run();
+  bool HasReachedShelter() const;
   void Wait();
 
   engine::Ref<engine::SceneObject> targetCheckpoint;
   double timeInState = 0;  ///< Counts only the frames of running.
   double waitElapsed = 0;
   bool isWaiting = false;
+  bool inShelter = false;  ///< It may have stopped short of the checkpoint, and stays where it stopped.
 };
 
 }  // namespace game

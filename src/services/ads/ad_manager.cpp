@@ -54,8 +54,8 @@ std::optional<std::string> AdManager::ConvertPositionToCollapsibleBannerPosition
   return place < providers::DirectPlace::Center ? "top" : "bottom";
 }
 
-void AdManager::After(float seconds, std::function<void()> action) {
-  engine::StartTask(*this, CallAfter(seconds, std::move(action)));
+engine::TaskHandle AdManager::After(float seconds, std::function<void()> action) {
+  return engine::StartTask(*this, CallAfter(seconds, std::move(action)));
 }
 
 double FullScreenAdManager::SecondsSinceFullScreenAd() {
@@ -77,7 +77,8 @@ void FullScreenAdManager::ClearShowingSoon() {
 
 void FullScreenAdManager::BackOff(std::function<void()> reload) {
   ++retryAttempt;
-  After(static_cast<float>(1 << std::min(retryAttempt, kLongestBackOffPower)), std::move(reload));
+  retry_.Cancel();
+  retry_ = After(static_cast<float>(1 << std::min(retryAttempt, kLongestBackOffPower)), std::move(reload));
 }
 
 void FullScreenAdManager::RestartInterstitialInterval() {

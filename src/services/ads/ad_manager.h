@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/task.h"
 #include "foundation/preferences/preference_service.h"
 #include "services/ads/ad_types.h"
 #include "services/analytics/ad_tracking_service.h"
@@ -27,7 +28,7 @@ class AdManager : public engine::Referable {
 
  protected:
   /// Calls `action` after that much game time.
-  void After(float seconds, std::function<void()> action);
+  engine::TaskHandle After(float seconds, std::function<void()> action);
 
   const providers::RemoteValues& remoteConfig = RemoteConfig();
   foundation::IPreferenceService& preferenceService = *foundation::PreferenceService::Instance();
@@ -46,8 +47,11 @@ class FullScreenAdManager : public AdManager {
  protected:
   void MarkShowing();
   void ClearShowingSoon();
-  /// Calls `reload` after 2, 4, 8 and so on up to 64 seconds, by the number of failures in a row.
+  /// Calls `reload` after 2, 4, 8 and so on up to 64 seconds, by the number of failures in a row. A manager has one
+  /// retry under way at a time: a later one takes the place of the earlier.
   void BackOff(std::function<void()> reload);
+  /// Drops the retry under way, for a load that starts now in its place.
+  void CancelRetry() { retry_.Cancel(); }
   void RestartInterstitialInterval();
 
   int retryAttempt = 0;
@@ -55,6 +59,7 @@ class FullScreenAdManager : public AdManager {
  private:
   bool showing_ = false;
   int showings_ = 0;
+  engine::TaskHandle retry_;
 };
 
 }  // namespace services

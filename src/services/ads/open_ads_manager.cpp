@@ -22,18 +22,26 @@ bool OpenAdsManager::IsEnableByResumeAds() const {
   return IsEnableResumeAds() && remoteConfig.GetBool(RemoteKeys().KeyShowOpenAdsResume);
 }
 
-void OpenAdsManager::LoadAds(bool displayOnLoad) { engine::StartTask(*this, Load(displayOnLoad)); }
+// A load that starts while a retry waits takes its place, so that failures never run two rounds of retries.
+void OpenAdsManager::LoadAds(bool displayOnLoad) {
+  displayOnLoad_ |= displayOnLoad;
+  if (loading_) return;
+  CancelRetry();
+  displayOnLoad_ = displayOnLoad;
+  loading_ = engine::StartTask(*this, Load());
+}
 
-engine::Routine OpenAdsManager::Load(bool displayOnLoad) {
+engine::Routine OpenAdsManager::Load() {
   _ad.reset();
   _ad = co_await providers::Outside().directAds.LoadAppOpen(sdkConfigSetting.AdOpenAdmobAdUnitId);
+  loading_ = {};
   if (!_ad) {
     openAdsState = OpenAdsState::ShowFailed;
     BackOff([this] { LoadAds(false); });
     co_return;
   }
   retryAttempt = 0;
-  if (displayOnLoad) DisplayAds(false);
+  if (displayOnLoad_) DisplayAds(false);
 }
 
 void OpenAdsManager::DisplayAds(bool triggerAdsInterval) {

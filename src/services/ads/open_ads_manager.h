@@ -24,7 +24,7 @@ class OpenAdsManager : public FullScreenAdManager, public foundation::PlainSingl
   bool IsEnableByResumeAds() const;
 
  private:
-  engine::Routine Load(bool displayOnLoad);
+  engine::Routine Load();
   void OnPaid(const providers::AdValue& value) { eventTrackingService.OpenAdPaidEvent(value, shown_->Response()); }
   void OnClosed();
   void OnEnded();
@@ -32,6 +32,8 @@ class OpenAdsManager : public FullScreenAdManager, public foundation::PlainSingl
   std::shared_ptr<providers::AppOpenAd> _ad;     ///< Loaded and not yet shown.
   std::shared_ptr<providers::AppOpenAd> shown_;  ///< Apart from `_ad`, so that a load cannot make us miss its end.
   bool TriggerAdsInterval = true;                ///< Its close restarts the interstitial interval.
+  engine::TaskHandle loading_;                   ///< Whoever asks meanwhile is served by its answer.
+  bool displayOnLoad_ = false;                   ///< Whether any of them wants it shown at once.
 };
 
 }  // namespace services

@@ -1,12 +1,13 @@
 #include "services/ads/rewarded_ad_manager.h"
 
+#include "engine/core/time.h"
 #include "foundation/tools/tool_utils.h"
 
 namespace services {
 namespace {
 
 constexpr int kRewardChecks = 20;
-constexpr float kRewardCheckInterval = 0.1f;
+constexpr double kRewardCheckInterval = 0.1;  ///< Seconds of game time.
 
 }  // namespace
 
@@ -59,9 +60,14 @@ void RewardedAdManager::OnHidden() {
   ClearShowingSoon();
 }
 
+// The checks keep to their marks from the close, so that no frame's overshoot makes the window longer.
 engine::Routine RewardedAdManager::CheckReward() {
-  for (int check = 0; check < kRewardChecks; ++check) {
-    co_await engine::Seconds{kRewardCheckInterval};
+  double sinceClose = 0;
+  for (int check = 1; check <= kRewardChecks; ++check) {
+    while (!engine::HasReached(sinceClose, check * kRewardCheckInterval)) {
+      co_await engine::NextFrame{};
+      sinceClose += engine::Time().delta;
+    }
     if (!_isRewardedAds) continue;
     RestartInterstitialInterval();
     Answer(RewardedState::Completed);

@@ -39,7 +39,14 @@ const std::string* WaterfallAdManager::AdUnitReady() const {
 }
 
 void WaterfallAdManager::Load(size_t index) {
-  if (!MayLoad() || AdUnitReady() || AdUnitIds.empty()) return;
+  if (!walking_) Ask(index);
+}
+
+// A load that starts while a retry waits takes its place, so that failures never run two rounds of retries.
+void WaterfallAdManager::Ask(size_t index) {
+  walking_ = MayLoad() && !AdUnitReady() && !AdUnitIds.empty();
+  if (!walking_) return;
+  CancelRetry();
   Outside().mediation.Load(format_, AdUnitIds[index < AdUnitIds.size() ? index : 0]);
 }
 
@@ -53,6 +60,7 @@ AdsFailReason WaterfallAdManager::WhyNotReady() {
 }
 
 void WaterfallAdManager::OnLoaded(const providers::AdInfo& ad) {
+  walking_ = false;
   retryAttempt = 0;
   ReportLoaded(ad.network);
 }
@@ -60,7 +68,8 @@ void WaterfallAdManager::OnLoaded(const providers::AdInfo& ad) {
 void WaterfallAdManager::OnLoadFailed(const providers::AdInfo& ad, const providers::AdError& error) {
   const auto failed = std::ranges::find(AdUnitIds, ad.unit);
   const size_t next = failed == AdUnitIds.end() ? 0 : failed - AdUnitIds.begin() + 1;
-  if (next != AdUnitIds.size()) return Load(next);
+  if (next != AdUnitIds.size()) return Ask(next);
+  walking_ = false;
   ReportAllFailed(error);
   BackOff([this] { Load(0); });
 }

@@ -18,6 +18,7 @@ class WaterfallAdManager : public FullScreenAdManager {
   virtual void ReportLoaded(const std::string& network) = 0;
   virtual void ReportAllFailed(const providers::AdError& error) = 0;
 
+  /// Starts a walk down the list at `index`, unless one is under way: its answer serves this call too.
   void Load(size_t index);
   /// Asks for the advertisement of `AdUnitReady`.
   void ShowReady();
@@ -26,11 +27,13 @@ class WaterfallAdManager : public FullScreenAdManager {
   providers::AdEvents& events_;
 
  private:
+  void Ask(size_t index);
   void OnLoaded(const providers::AdInfo& ad);
   void OnLoadFailed(const providers::AdInfo& ad, const providers::AdError& error);
 
   providers::AdFormat format_;
   std::vector<std::string> AdUnitIds;
+  bool walking_ = false;  ///< A unit has been asked for and has not answered.
 };
 
 }  // namespace services

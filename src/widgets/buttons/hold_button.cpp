@@ -12,8 +12,8 @@ void HoldButton::OnPointerDown(const engine::PointerEvent&) {
 void HoldButton::OnFrame() {
   if (!isHolding) return;
   timer += engine::Time().delta;
-  isHolding = timer < holdTime;
-  if (progress) progress->fill.amount = isHolding ? timer / holdTime : 1;
+  isHolding = !engine::HasReached(timer, holdTime);
+  if (progress) progress->fill.amount = isHolding ? static_cast<float>(timer / holdTime) : 1;
   if (!isHolding) onHoldComplete.Raise();
 }
 

@@ -25,7 +25,7 @@ class HoldButton : public engine::Component, public engine::PointerListener {
  private:
   void Reset();
 
-  float timer = 0;
+  double timer = 0;  ///< Seconds held so far.
   bool isHolding = false;
 };
 

@@ -1,5 +1,6 @@
 #include "game/bots/bot_control.h"
 
+#include "content/world/course_plan.h"
 #include "game/bots/bot_abilities.h"
 #include "game/bots/bot_avoid_wave_state.h"
 #include "game/bots/simple_checkpoint.h"
@@ -72,6 +73,41 @@ TEST_F(BotRules, AFlightEndsInTheShelterTowardsHomeAndLastsUntilTheWaveHasGone) 
   EXPECT_EQ(State(), "BotAvoidWaveState");
   Run(0.4f);
   EXPECT_EQ(State(), "BotGetBrainrotState");
+}
+
+// A bot on its way out, with the smallest, a middle or the largest speed bonus, turns back for the shelter that it has
+// just left as a real wave comes up. The flight starts early: at 3 fps a bot and a wave close the distance that starts
+// it in less than a frame.
+TEST_F(BotRules, AtAnyFrameRateAFleeingBotStopsWhereTheWavePassesOverIt) {
+  auto& zones = bot->BotPathControl->pathBrainrotZones;
+  zones.erase(zones.begin(), std::ranges::min_element(zones, {}, [](const auto& zone) { return zone->Position().z; }));
+  zones.resize(1);  // The farthest.
+  for (const float rate : {3.0f, 6.0f, 60.0f}) {
+    frameTime = 1 / rate;
+    for (int run = 0; run < 15; ++run) {
+      const Vec3 shelter = SimpleCheckpoint::instance->checkpoint.at(1 + run % 3)->Position();
+      bot->Object().Get<game::BotUpgrade>()->SpeedValue = std::array{6.8f, 17.0f, 27.5f}[run / 5];
+      Put<BotGetBrainrotState>(shelter + kForward * 2.0f);
+      const float outside = shelter.z - content::trench::kHalfLength - static_cast<float>(run % 4);
+      ASSERT_TRUE(RunUntil([&] { return BotPosition().z < outside; }, 5));
+      game::VaroradSpawner::Global->TrySpawnOnce();
+      engine::SceneObject& wave = *game::VaroradSpawner::Global->tsunamis.back();
+      wave.SetPosition(kForward * (BotPosition().z - 25));
+      bot->FSM.ChangeState<BotAvoidWaveState>();
+
+      bool hit = false;
+      for (int frame = 0; frame < std::lround(2.5f * rate); ++frame) {
+        Step();
+        hit |= bot->IsWaveHit;
+      }
+      EXPECT_FALSE(hit) << rate << " fps, run " << run;
+      EXPECT_EQ(State(), "BotAvoidWaveState") << rate << " fps, run " << run;
+      EXPECT_NEAR(BotPosition().z, shelter.z, content::trench::kHalfLength) << rate << " fps, run " << run;
+      wave.SetActive(false);
+      game::VaroradSpawner::Global->tsunamis.clear();
+      Put<BotPatrolState>(BotPosition());
+    }
+  }
 }
 
 TEST_F(BotRules, AFlightThatCannotReachItsShelterEndsAfterTenSecondsOfRunning) {
