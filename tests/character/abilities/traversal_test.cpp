@@ -167,6 +167,27 @@ TEST_F(Traversal, ACrateGrippedAtACornerCannotBeGrippedFromAfarLater) {
   EXPECT_FALSE(Begins<PushAbility>());
 }
 
+TEST_F(Traversal, TheTurnToACrateTakesTheSameTimeAtAnyFrameRate) {
+  engine::SceneObject& crate = content::AddCrate(level, {0, 0, 3});
+  float yawAt60 = 0;
+  for (const float fps : {60, 120, 144}) {  // The approach lasts less than two frames at 30.
+    frameTime = 1 / fps;
+    PutAt(crate.Position() + Vec3(0.4f, 0.02f, -1.6f), 90);
+    Run(0.3f);
+    Send("OnInteract");
+    ASSERT_TRUE(Begins<PushAbility>());
+    Run(1 / 12.0f - frameTime);  // It turned in its first frame too.
+    const float yaw = HeadingOf(figure->Rotation());
+    if (fps == 60) yawAt60 = yaw;
+    EXPECT_NEAR(yaw, yawAt60, 1) << fps << " frames a second";
+    Run(0.1f);
+    Send("OnInteract");
+    ASSERT_TRUE(Ends<PushAbility>());
+  }
+  EXPECT_GT(yawAt60, 20) << "it had only begun to turn";
+  EXPECT_LT(yawAt60, 70) << "it had nearly turned";
+}
+
 TEST_F(Traversal, AnInterruptedPushLeavesTheCrateStanding) {
   engine::SceneObject& crate = content::AddCrate(level, {0, 0, 3});
   for (const int frames : {0, 40}) {
