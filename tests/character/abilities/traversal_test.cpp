@@ -102,6 +102,15 @@ TEST_F(Traversal, VaultsAHurdleUnlessTheLandingIsTaken) {
   EXPECT_LT(Position().z, 3);
 }
 
+TEST(VaultCurve, RunsFromTheStartToTheEndBowingTowardsTheControlPoint) {
+  const Vec3 start{0, 0, 0}, end{0, 0, 4}, top{0, 2, 2};
+  const struct {
+    float t;
+    Vec3 point;
+  } cases[] = {{0, start}, {0.5f, {0, 1, 2}}, {0.25f, {0, 0.75f, 1}}, {1, end}};
+  for (const auto& [t, point] : cases) EXPECT_THAT(Vault::BezierLerp(start, end, top, t), IsNear(point, 1e-6f)) << t;
+}
+
 TEST_F(Traversal, RunsLevelAlongAWallFromARisingJump) {
   AddBox({0.8f, 0, 1}, {2, 5, 12});
   content::AddWallRunStart(level, {{0.8f, 0, 3}}, /*wallOnRight=*/true);
