@@ -224,6 +224,7 @@ TEST_F(Traversal, AMoveThatIsCutShortAtAnyMomentGivesTheBodyBack) {
   AddHurdle(40);
   content::AddWallRunStart(level, {{49.5f, 0, 1}}, /*wallOnRight=*/false);
   AddClimbable({58, 0, -3}, {62, 4, 1.5f});
+  Send("OnWalk");  // Which lowering oneself over an edge takes.
 
   for (const Vec3 start :
        {Vec3(10, 1.5f, 0.5f), {20, 0.6f, 0.5f}, {30, 1.2f, 0.6f}, {40, 0, 2.5f}, {50, 0.8f, 0.5f}, {60, 4.02f, 0.5f}}) {

@@ -178,10 +178,15 @@ TEST_F(Ledges, ASlowFrameAfterADropOrAnInnerCornerDoesNotLetGo) {
   }
 }
 
-TEST_F(Ledges, LowersItselfOverAnEdgeAndTurnsToFaceIt) {
+TEST_F(Ledges, LowersItselfOverAnEdgeOnlyWhileWalkingAndTurnsToFaceIt) {
   AddClimbable({-9, 3.8f, kFace}, {9, 4, 9});
   PutAt({0, 4.02f, 5}, 180);
   Stick(0, -1);
+  EXPECT_FALSE(Begins<DropToClimb>());
+  EXPECT_NEAR(Position().y, 0, 0.05f) << "it ran off the edge";
+
+  PutAt({0, 4.02f, 5}, 180);
+  Send("OnWalk");
   ASSERT_TRUE(Begins<DropToClimb>());
   Stick(0.3f, -1);
   ASSERT_TRUE(Begins<ClimbAbility>());
