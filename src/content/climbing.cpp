@@ -56,7 +56,6 @@ void AddClimbing(SceneObject& root) {
   auto& drop = AddAbility<character::DropToClimb>(root, priority::kTraversal);
   drop.ClimbLayerMask = {layers::kLedge};
   drop.ObstacleLayerMask = kObstacles;
-  drop.holdWalkButtonToDrop = false;  // Touch controls have no such button.
 }
 
 void AddAcrobatics(SceneObject& root) {

@@ -1,4 +1,3 @@
-#include "content/climbing.h"
 #include "character/ability_scheduler.h"
 #include "character/climbing/climb_ability.h"
 #include "content/world/course_plan.h"
@@ -73,20 +72,25 @@ TEST_F(Climbing, AWaveKnocksThePlayerOffALedge) {
   EXPECT_NEAR(pilot.Position().y, 0, 0.1f);
 }
 
-TEST_F(Climbing, ThePlayerLowersItselfOverTheEdgeOfACrateStack) {
+TEST_F(Climbing, ThePlayerRunsOffACrateStackAndFallsRatherThanHangingFromIt) {
   constexpr float kTopOfTheStack = 3.6f;
   PlayInPeace();
-  Teleport(plan.climbables.front() + Vec3(0, kTopOfTheStack + 0.05f, 0));
-  ASSERT_NEAR(pilot.Position().y, kTopOfTheStack, 0.1f);
-  pilot.thumbs.LookAlong(-engine::kForward);
-  float seconds = 3;
-  for (; seconds > 0 && !IsHanging(); seconds -= frameTime) pilot.thumbs.Push(-engine::kForward);
-  pilot.thumbs.LetGo();
-  ASSERT_GT(seconds, 0) << testing::PrintToString(pilot.Position());
-  for (seconds = 1; seconds > 0; seconds -= frameTime) pilot.thumbs.Push(engine::kRight);  // Or it climbs back up.
-  pilot.thumbs.LetGo();
-  EXPECT_TRUE(IsHanging());
-  EXPECT_NEAR(pilot.Position().y, kTopOfTheStack + content::kHangOffset.y, 0.2f);
+  for (const Vec3 way : {-engine::kForward, engine::kRight, -engine::kRight}) {
+    SCOPED_TRACE(testing::PrintToString(way));
+    Teleport(plan.climbables.front() + Vec3(0, kTopOfTheStack + 0.05f, 0));
+    ASSERT_NEAR(pilot.Position().y, kTopOfTheStack, 0.1f);
+    pilot.thumbs.LookAlong(way);
+    bool hung = false;
+    for (float seconds = 2; seconds > 0; seconds -= frameTime) {
+      pilot.thumbs.Push(way);
+      hung = hung || IsHanging();
+    }
+    pilot.thumbs.LetGo();
+    Run(1);
+    EXPECT_FALSE(hung);
+    EXPECT_LT(pilot.Position().y, kTopOfTheStack - 1) << "onto the ground or a lower crate";
+    EXPECT_TRUE(Player().Get<character::IMover>()->IsGrounded());
+  }
 }
 
 TEST_F(Climbing, EachBreakwaterTakesExactlyTheJumpLevelOnItsSign) {

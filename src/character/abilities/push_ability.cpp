@@ -1,5 +1,7 @@
 #include "character/abilities/push_ability.h"
 
+#include "character/frame_share.h"
+
 namespace character {
 namespace {
 
@@ -74,7 +76,9 @@ void PushAbility::HoldWith(engine::IkGoal hand, const engine::SceneObject* targe
 void PushAbility::Approach() {
   const engine::Pose stance = Stance();
   const Vec3 position = engine::MoveTowards(Object().Position(), stance.position, _step * engine::Time().delta);
-  PlaceBody({position, engine::Nlerp(Object().Rotation(), stance.rotation, positionSmoothnessTime)});
+  // The same figure turns the body that share of the way to the grip in each frame at 60 frames a second.
+  const float turn = ShareOfFrame(positionSmoothnessTime, engine::Time().delta);
+  PlaceBody({position, engine::Nlerp(Object().Rotation(), stance.rotation, turn)});
   _isMatchingTarget = glm::distance(position, stance.position) >= kArrivalDistance;
   _lastPosition = position;
 }

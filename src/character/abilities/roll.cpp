@@ -1,9 +1,12 @@
 #include "character/abilities/roll.h"
 
+#include "character/frame_share.h"
+#include "engine/core/time.h"
+
 namespace character {
 namespace {
 
-constexpr float kTurnShare = 0.1f;  ///< Of the remaining turn, in each frame.
+constexpr float kTurnShare = 0.1f;  ///< Of the remaining turn, in each frame at 60 frames a second.
 constexpr float kFinishedShare = 0.95f;
 
 }  // namespace
@@ -18,7 +21,8 @@ void Roll::OnStartAbility() {
 
 void Roll::UpdateAbility() {
   _mover->Move(_rollDirection * rollSpeed);
-  Object().SetRotation(engine::Nlerp(Object().Rotation(), engine::YawRotation(_targetRotation), kTurnShare));
+  Object().SetRotation(engine::Nlerp(Object().Rotation(), engine::YawRotation(_targetRotation),
+                                     ShareOfFrame(kTurnShare, engine::Time().delta)));
   if (AnimationHasReached(kFinishedShare)) StopAbility();
 }
 

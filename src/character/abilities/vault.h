@@ -19,6 +19,10 @@ class Vault : public TraversalAbility {
 
   bool ReadyToRun() override { return IsSteering(_action->move) && FoundVault(); }
   void UpdateAbility() override;
+  /// The point at `t` on the curve that the swing follows, from `start` to `end` bowing towards `bezier`.
+  static engine::Vec3 BezierLerp(engine::Vec3 start, engine::Vec3 end, engine::Vec3 bezier, float t) {
+    return QuadraticBezier(start, end, bezier, t);
+  }
 
  protected:
   void OnStartAbility() override;

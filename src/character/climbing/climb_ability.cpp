@@ -15,6 +15,8 @@ constexpr float kHangSmoothing = 0.12f;
 
 constexpr float kLongestRide = 0.25f;  ///< A ledge that moves farther in one frame has jumped.
 constexpr float kGraceWithoutLedge = 0.1f;
+/// The hold check misses one frame after a drop to a lower ledge or round an inner corner.
+constexpr int kFramesToLetGo = 2;
 constexpr float kClimbInput = 0.5f;
 constexpr float kCornerInput = 0.2f;
 constexpr float kDropSpeed = 3;
@@ -45,6 +47,7 @@ void ClimbAbility::OnStartAbility() {
   _animationStateToWait.clear();
   _matchTarget = false;
   _timeWithoutLedge = 0;
+  _framesWithoutLedge = 0;
 
   _context.SetState(_context.Idle);
   TweenToPose(GetCharacterPositionOnLedge(), GetCharacterRotationOnLedge(), startClimbMatchTime, _currentCollider);
@@ -201,12 +204,16 @@ void ClimbAbility::Hang() {
   Raise(&ClimbStateBase::CornerIn);
   _lastHitPoint = _targetClimbCharPos.Pose().position;
   _timeWithoutLedge = 0;
+  _framesWithoutLedge = 0;
 }
 
 void ClimbAbility::LoseHold() {
-  if (_updateTransform) _timeWithoutLedge += engine::Time().delta;
+  if (_updateTransform) {
+    _timeWithoutLedge += engine::Time().delta;
+    ++_framesWithoutLedge;
+  }
   _climbTargetHit.Detach();
-  if (_timeWithoutLedge <= kGraceWithoutLedge) return;
+  if (_timeWithoutLedge <= kGraceWithoutLedge || _framesWithoutLedge < kFramesToLetGo) return;
   BlockCurrentLedge();
   StopAbility();
 }

@@ -163,6 +163,7 @@ class ClimbAbility : public TraversalAbility {
   float _hangWeight = 0;
   float _hangvel = 0;
   float _timeWithoutLedge = 0;
+  int _framesWithoutLedge = 0;  ///< A single miss, however long its frame, never lets go.
   engine::Vec2 _localCoordMove{0};
   bool _updateTransform = true;
   LedgeTween _tween;

@@ -1,6 +1,7 @@
 #include "character/ik/climb_ik.h"
 
 #include "character/climbing/climb_ability.h"
+#include "character/frame_share.h"
 
 namespace character {
 namespace {
@@ -24,7 +25,7 @@ constexpr float kLevelNormalY = 0.75f;
 constexpr float kNearestGrip = 0.2f;
 
 constexpr float kFootReach = 1;
-constexpr float kFootShare = 0.1f;  ///< Of the remaining correction, in each pass.
+constexpr float kFootShare = 0.1f;  ///< Of the remaining correction, in each pass at 60 frames a second.
 
 float WeightOf(ClimbIK::TargetHandIK hand) { return hand == ClimbIK::TargetHandIK::OnJump ? 1 : 0; }
 
@@ -160,7 +161,7 @@ void ClimbIK::PlaceFoot(engine::IkGoal foot, engine::SceneObject& effector, floa
   const auto sphere = engine::Shape::Sphere(Object().PointToWorld({animated.x, animated.y, 0}), kProbeRadius);
   const auto wall = engine::Physics().Cast(sphere, Object().Forward(), kFootReach, {_footMask});
   const float correction = wall ? Object().PointToLocal(wall->point).z - footOffset : 0;
-  delta = engine::Lerp(delta, correction, kFootShare);
+  delta = engine::Lerp(delta, correction, ShareOfFrame(kFootShare, engine::Time().delta));
   effector.SetLocalPosition(animated + engine::kForward * delta);
 
   const float braced = (1 - _animator->GetFloat(kHangWeightParameter)) * _animator->GetFloat(kFootCurve);

@@ -1,6 +1,7 @@
 #include "character/movers/mover.h"
 
 #include "character/character_actions.h"
+#include "character/frame_share.h"
 #include "engine/core/time.h"
 
 namespace character {
@@ -15,7 +16,7 @@ constexpr float kSpeedMemory = 0.5f;   ///< Seconds without steering after which
 constexpr float kSlopeProbeHeight = 1;
 constexpr float kWalkableNormalY = 0.7f;
 constexpr float kSteepNormalY = 0.5f;
-constexpr float kSkinsPerSlide = 3;
+constexpr float kSkinsPerSlide = 3;  ///< In each frame at 60 frames a second.
 
 }  // namespace
 
@@ -87,7 +88,9 @@ void Mover::SlideOffSteepGround() {
   // The edge of a block also looks steep from here, and the push would undo every jump that only just reaches it.
   const bool climbing = _velocity.y > 0 || glm::dot(engine::Flat(_velocity), face) < 0;
   if (climbing) return;
-  _controller->Move(engine::Normalized(Vec3(face.x, -1, face.z)) * (_controller->limits.skinWidth * kSkinsPerSlide));
+  const float frames = engine::Time().delta * kTunedFrameRate;
+  const float push = _controller->limits.skinWidth * kSkinsPerSlide * frames;
+  _controller->Move(engine::Normalized(Vec3(face.x, -1, face.z)) * push);
 }
 
 void Mover::ForgetUnusedSpeed(float deltaTime) {

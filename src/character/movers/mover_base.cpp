@@ -1,5 +1,6 @@
 #include "character/movers/mover_base.h"
 
+#include "character/frame_share.h"
 #include "engine/core/damping.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
@@ -46,7 +47,7 @@ void MoverBase::UpdateSpeed(const Steering& steering, float magnitude) {
   const float wanted = magnitude * fullSpeed;
   const float settled = steering.proportional ? wanted : fullSpeed;
   const float current = glm::length(engine::Flat(steering.actualVelocity));
-  const float share = engine::Time().delta * SpeedChangeRate;
+  const float share = ShareOfSpeedChange(SpeedChangeRate, engine::Time().delta);
 
   const bool easing = std::abs(current - fullSpeed) > kSpeedBand;
   _speed = easing ? RoundToThousandths(engine::Lerp(current, wanted, share)) : settled;

@@ -18,7 +18,7 @@ class AtFrameRate : public RunAndJump, public testing::WithParamInterface<int> {
  protected:
   AtFrameRate() { frameTime = 1.0f / GetParam(); }
 };
-INSTANTIATE_TEST_SUITE_P(RunAndJump, AtFrameRate, testing::Values(30, 60, 120));
+INSTANTIATE_TEST_SUITE_P(RunAndJump, AtFrameRate, testing::Values(30, 60, 120, 144));
 
 TEST_P(AtFrameRate, RunsAndWalksAtItsSpeedsAndStopsDead) {
   Spawn();
@@ -32,6 +32,21 @@ TEST_P(AtFrameRate, RunsAndWalksAtItsSpeedsAndStopsDead) {
   Stick(0, 0);
   Run(1);
   EXPECT_EQ(MeasureVelocity(2), engine::kZero);
+}
+
+TEST_P(AtFrameRate, GathersAndLosesSpeedOverTheGroundItDoesAt60) {
+  Spawn();
+  Stick(0, 1);
+  Run(0.5f);
+  const float lostStarting = 5.3f * 0.5f - Position().z;
+  Run(0.5f);
+  const float released = Position().z;
+  Stick(0, 0);
+  Run(1);
+  const float coast = Position().z - released;
+  constexpr float kAt60 = 0.434f;  // The speed lags a twelfth of a second behind the stick.
+  EXPECT_NEAR(lostStarting, kAt60, kAt60 * 0.05f);
+  EXPECT_NEAR(coast, kAt60, kAt60 * 0.05f);
 }
 
 TEST_P(AtFrameRate, JumpsOnceAndLandsOnce) {

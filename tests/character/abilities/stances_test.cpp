@@ -122,6 +122,23 @@ TEST_F(Stances, ARollGoesWhereTheStickPointedAndEndsByItself) {
   EXPECT_THAT(figure->Forward(), IsNear(-engine::kRight, 0.1f));
 }
 
+TEST_F(Stances, ARollTurnsTheBodyAsFastAtAnyFrameRate) {
+  float yawAt60 = 0;
+  for (const float fps : {60, 30, 120, 144}) {
+    frameTime = 1 / fps;
+    figure->SetRotation(engine::kNoRotation);
+    Stick(1, 0);
+    Send("OnRoll");
+    Run(1 / 6.0f);  // A whole number of frames at each rate.
+    Stick(0, 0);
+    const float yaw = HeadingOf(figure->Rotation());
+    if (fps == 60) yawAt60 = yaw;
+    EXPECT_NEAR(yaw, yawAt60, 1) << fps << " frames a second";
+    ASSERT_TRUE(RunUntil([&] { return Doing<Locomotion>(); }, 2));
+  }
+  EXPECT_NEAR(yawAt60, 58, 2);
+}
+
 TEST_F(Stances, ARollThatEndsUnderARoofLeavesTheFigureCrouchedOnTheFloor) {
   AddRoof(1.3f);
   Send("OnRoll");

@@ -102,6 +102,15 @@ TEST_F(Traversal, VaultsAHurdleUnlessTheLandingIsTaken) {
   EXPECT_LT(Position().z, 3);
 }
 
+TEST(VaultCurve, RunsFromTheStartToTheEndBowingTowardsTheControlPoint) {
+  const Vec3 start{0, 0, 0}, end{0, 0, 4}, top{0, 2, 2};
+  const struct {
+    float t;
+    Vec3 point;
+  } cases[] = {{0, start}, {0.5f, {0, 1, 2}}, {0.25f, {0, 0.75f, 1}}, {1, end}};
+  for (const auto& [t, point] : cases) EXPECT_THAT(Vault::BezierLerp(start, end, top, t), IsNear(point, 1e-6f)) << t;
+}
+
 TEST_F(Traversal, RunsLevelAlongAWallFromARisingJump) {
   AddBox({0.8f, 0, 1}, {2, 5, 12});
   content::AddWallRunStart(level, {{0.8f, 0, 3}}, /*wallOnRight=*/true);
@@ -167,6 +176,27 @@ TEST_F(Traversal, ACrateGrippedAtACornerCannotBeGrippedFromAfarLater) {
   EXPECT_FALSE(Begins<PushAbility>());
 }
 
+TEST_F(Traversal, TheTurnToACrateTakesTheSameTimeAtAnyFrameRate) {
+  engine::SceneObject& crate = content::AddCrate(level, {0, 0, 3});
+  float yawAt60 = 0;
+  for (const float fps : {60, 120, 144}) {  // The approach lasts less than two frames at 30.
+    frameTime = 1 / fps;
+    PutAt(crate.Position() + Vec3(0.4f, 0.02f, -1.6f), 90);
+    Run(0.3f);
+    Send("OnInteract");
+    ASSERT_TRUE(Begins<PushAbility>());
+    Run(1 / 12.0f - frameTime);  // It turned in its first frame too.
+    const float yaw = HeadingOf(figure->Rotation());
+    if (fps == 60) yawAt60 = yaw;
+    EXPECT_NEAR(yaw, yawAt60, 1) << fps << " frames a second";
+    Run(0.1f);
+    Send("OnInteract");
+    ASSERT_TRUE(Ends<PushAbility>());
+  }
+  EXPECT_GT(yawAt60, 20) << "it had only begun to turn";
+  EXPECT_LT(yawAt60, 70) << "it had nearly turned";
+}
+
 TEST_F(Traversal, AnInterruptedPushLeavesTheCrateStanding) {
   engine::SceneObject& crate = content::AddCrate(level, {0, 0, 3});
   for (const int frames : {0, 40}) {
@@ -194,6 +224,7 @@ TEST_F(Traversal, AMoveThatIsCutShortAtAnyMomentGivesTheBodyBack) {
   AddHurdle(40);
   content::AddWallRunStart(level, {{49.5f, 0, 1}}, /*wallOnRight=*/false);
   AddClimbable({58, 0, -3}, {62, 4, 1.5f});
+  Send("OnWalk");  // Which lowering oneself over an edge takes.
 
   for (const Vec3 start :
        {Vec3(10, 1.5f, 0.5f), {20, 0.6f, 0.5f}, {30, 1.2f, 0.6f}, {40, 0, 2.5f}, {50, 0.8f, 0.5f}, {60, 4.02f, 0.5f}}) {

@@ -150,10 +150,43 @@ TEST_F(Ledges, DropsToALowerLedgeAndThenToTheGround) {
   ExpectBodyReleased();
 }
 
-TEST_F(Ledges, LowersItselfOverAnEdgeAndTurnsToFaceIt) {
+TEST_F(Ledges, ASlowFrameAfterADropOrAnInnerCornerDoesNotLetGo) {
+  AddWall();
+  AddSill(-2, 3, 5);
+  AddSill(-2, 3, 3.8f);
+  AddBox({3.25f, 0, -3}, {4, 9, 3});
+  AddClimbable({3, 3.6f, -3}, {3.25f, 3.8f, kFace});
+  for (const float slowFrame : {0.25f, 1 / 3.0f}) {
+    SCOPED_TRACE(slowFrame);
+    frameTime = 1 / 60.0f;
+    Catch(5);
+    Send("OnDrop");
+    frameTime = slowFrame;
+    Run(2);
+    frameTime = 1 / 60.0f;
+    Run(0.5f);
+    ExpectHanging(3.8f);
+
+    frameTime = slowFrame;
+    Stick(1, 0);
+    Run(2);
+    Stick(0, 0);
+    frameTime = 1 / 60.0f;
+    Run(0.5f);
+    ExpectHanging(3.8f, engine::kRight);
+    ExpectInterruptible();
+  }
+}
+
+TEST_F(Ledges, LowersItselfOverAnEdgeOnlyWhileWalkingAndTurnsToFaceIt) {
   AddClimbable({-9, 3.8f, kFace}, {9, 4, 9});
   PutAt({0, 4.02f, 5}, 180);
   Stick(0, -1);
+  EXPECT_FALSE(Begins<DropToClimb>());
+  EXPECT_NEAR(Position().y, 0, 0.05f) << "it ran off the edge";
+
+  PutAt({0, 4.02f, 5}, 180);
+  Send("OnWalk");
   ASSERT_TRUE(Begins<DropToClimb>());
   Stick(0.3f, -1);
   ASSERT_TRUE(Begins<ClimbAbility>());

@@ -64,6 +64,21 @@ TEST_F(Movers, SlideOffASteepFace) {
   EXPECT_NEAR(Position().y, 0, 0.03f);
 }
 
+TEST_F(Movers, SlideOffASteepFaceAsFastAtAnyFrameRate) {
+  support::AddBox<engine::RampCollider>({-2, 0, 2}, {2, 8, 5});
+  IMover& mover = SpawnIdle();
+  float secondsAt60 = 0;
+  for (const float fps : {60, 30, 120, 144}) {
+    frameTime = 1 / fps;
+    mover.StopMovement();
+    mover.SetPosition({0, 6, 4});
+    float seconds = 0;
+    for (; Position().y > 2 && seconds < 3; seconds += frameTime) Step();
+    if (fps == 60) secondsAt60 = seconds;
+    EXPECT_NEAR(seconds, secondsAt60, 1 / 30.0f) << fps << " frames a second";
+  }
+}
+
 TEST_F(Movers, FollowTheAnimationWhileRootMotionIsOn) {
   for (const Builder& addBody : {Builder(content::AddCharacterBody), Builder(content::AddRigidCharacterBody)}) {
     IMover& mover = SpawnIdle(addBody);

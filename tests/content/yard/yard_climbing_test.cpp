@@ -4,6 +4,7 @@
 #include "character/ability_scheduler.h"
 #include "character/climbing/climb_ability.h"
 #include "content/character_rig.h"
+#include "content/climbing.h"
 #include "content/yard/yard.h"
 #include "engine/core/random.h"
 #include "support/fingers.h"
@@ -94,6 +95,27 @@ TEST_F(YardClimbing, EachStationOfTheFrontRowCanBeDoneByTouch) {
   GoTo("Long wall", {-0.8f, 0, 0.6f});
   Jump(kAhead);
   EXPECT_TRUE(Doing<character::WallRun>());
+}
+
+TEST_F(YardClimbing, OnTheHighWallWalkingOffAnEdgeLowersTheFigureAndRunningOffFalls) {
+  for (const bool walking : {true, false}) {
+    SCOPED_TRACE(walking ? "walking" : "running");
+    GoTo("High wall", {0, 3.05f, 2});
+    EXPECT_THAT(support::TextOf("Hints/Hint"), testing::HasSubstr("Walk (Shift) off an edge"));
+    if (walking) engine::Input().PressKey(engine::Key::Shift);
+    thumb.Press("Stick");
+    thumb.Drag(kAhead * 200.0f);
+    EXPECT_EQ(RunUntil([&] { return Doing<character::ClimbAbility>(); }, 3), walking);
+    thumb.Lift();
+    engine::Input().ReleaseKey(engine::Key::Shift);
+    if (walking) {
+      EXPECT_THAT(Position(), IsNear(Vec3(0, 3 + kHangOffset.y, 4 + kHangOffset.x), 0.1f));
+      Run(2);
+      EXPECT_NEAR(Position().y, 3, 0.05f) << "it climbs back up once the stick is let go";
+    } else {
+      EXPECT_NEAR(Position().y, 0, 0.05f);
+    }
+  }
 }
 
 TEST_F(YardClimbing, TheHopWallLeadsAlongUpAndOntoItsTop) {
