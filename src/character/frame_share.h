@@ -27,4 +27,8 @@ inline float ShareOfSpeedChange(float rate, float deltaTime) {
   return static_cast<float>(share / ((1 - shareAt60) + share));
 }
 
+/// That time constant in seconds, for a positive `rate`: a body whose speed eases so still covers its speed times this
+/// once its steering lets go.
+inline float SpeedLag(float rate) { return rate >= kTunedFrameRate ? 0 : (1 - rate / kTunedFrameRate) / rate; }
+
 }  // namespace character

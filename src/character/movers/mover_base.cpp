@@ -54,6 +54,8 @@ void MoverBase::UpdateSpeed(const Steering& steering, float magnitude) {
   _animationBlend = engine::Lerp(_animationBlend, settled, share);
 }
 
+float MoverBase::CoastDistance() const { return glm::length(engine::Flat(GetVelocity())) * SpeedLag(SpeedChangeRate); }
+
 void MoverBase::Turn(const Steering& steering) {
   _targetRotation = HeadingOf(steering.input) + steering.frameYaw;
   const float yaw = engine::SmoothDampAngle(HeadingOf(Object().Rotation()), _targetRotation, _rotationVelocity,

@@ -20,6 +20,8 @@ class MoverBase : public engine::Component, public IMover, public ICapsule {
   using IMover::Move;
   void Move(engine::Vec2 moveInput, float targetSpeed, bool rotateCharacter = true) override;
   void StopMovement() override;
+  /// The ground that the body still covers, after the frame under way, once its steering lets go.
+  float CoastDistance() const;
   float GetGravity() const override { return Gravity; }
   engine::Quat GetRotationFromDirection(engine::Vec3 direction) const override;
   bool IsGrounded() const override { return Grounded; }

@@ -1,5 +1,6 @@
 #include "game/bots/bot_avoid_wave_state.h"
 
+#include "character/movers/mover_base.h"
 #include "engine/core/time.h"
 #include "game/bots/bot_control.h"
 #include "game/bots/simple_checkpoint.h"
@@ -55,16 +56,19 @@ void BotAvoidWaveState::Run() {
   }
 }
 
-// What the bot writes moves it only in the next frame: this one still follows what it wrote in the last. At a low
-// frame rate that frame's path is as long as the trench, so the bot stops in the frame that ends nearest the
-// checkpoint, and not only once it has passed it.
+// What the bot writes moves it only in the next frame: this one still follows what it wrote in the last, and then it
+// coasts to a stop. At a low frame rate that frame's path is as long as the trench, so the bot stops in the frame
+// that leaves it nearest the checkpoint, and not only once it has passed it.
 bool BotAvoidWaveState::HasReachedShelter() const {
   const engine::Vec3 here = control.Object().Position();
   const engine::Vec3 shelter = targetCheckpoint->Position();
   if (shelter.z <= here.z) return true;
   const float stride = glm::length(engine::Flat(control.Mover().GetVelocity())) * engine::Time().delta;
-  const float stopNow = here.z + stride * control.Move.y;
-  const float stopNext = stopNow + stride * engine::Normalized(engine::Vec2(shelter.x - here.x, shelter.z - here.z)).y;
+  const auto* mover = control.Object().Get<character::MoverBase>();
+  const float coast = mover ? mover->CoastDistance() : 0;
+  const float onward = engine::Normalized(engine::Vec2(shelter.x - here.x, shelter.z - here.z)).y;
+  const float stopNow = here.z + (stride + coast) * control.Move.y;
+  const float stopNext = here.z + stride * control.Move.y + (stride + coast) * onward;
   return std::abs(stopNow - shelter.z) < std::abs(stopNext - shelter.z);
 }
 
